@@ -1,0 +1,55 @@
+#pragma once
+
+#include "main_window_port.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+// A window that records every call the rules make, in order, as one line of
+// text each, and keeps the state a real window would show.
+class FakeWindow final : public MainWindowPort {
+public:
+    std::vector<std::string> calls;
+    std::vector<std::string> history;
+    std::string entry = "0";
+    int tab = 1;
+    std::string hint = "Введите первый вопрос!";
+    int hintLeft = 40;
+    std::string answer;
+    int answerLeft = 16;
+    std::function<void()> whileMessageShown;
+
+    void clearHistory() override
+    {
+        calls.push_back("clearHistory");
+        history.clear();
+    }
+    void addHistoryLine(const std::string &line) override
+    {
+        calls.push_back("addHistoryLine " + line);
+        history.push_back(line);
+    }
+    void showMessage(const std::string &text) override
+    {
+        calls.push_back("showMessage " + text);
+        if (whileMessageShown)
+            whileMessageShown();
+    }
+    int activeTabIndex() const override { return tab; }
+    std::string entryText() const override { return entry; }
+    void setHint(const std::string &text, int left) override
+    {
+        calls.push_back("setHint " + text + " @" + std::to_string(left));
+        hint = text;
+        hintLeft = left;
+    }
+    void setAnswer(const std::string &text, std::optional<int> left) override
+    {
+        calls.push_back("setAnswer " + text + (left ? " @" + std::to_string(*left) : std::string()));
+        answer = text;
+        if (left)
+            answerLeft = *left;
+    }
+};
