@@ -5,6 +5,8 @@
 // What the game says to the player.
 namespace texts {
 
+inline constexpr std::string_view judging = "Подсказка:";
+inline constexpr int judgingLeft = 70;
 inline constexpr std::string_view newGameStarted = "Новая игра началась!";
 inline constexpr std::string_view cheatWord = "zulbak";
 inline constexpr std::string_view outOfRange = "Вы ввели число, которое компьютер не мог загадать по правилам!";

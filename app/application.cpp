@@ -1,0 +1,47 @@
+#include "application.h"
+
+#include "application_title.h"
+#include "message_boxes.h"
+
+#include <QIcon>
+
+#include <exception>
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+    // The name is also the window class on X11; the caption stays the window's.
+    setApplicationName(applicationTitle(applicationFilePath()));
+    setWindowIcon(QIcon(QStringLiteral(":/tsifryanka/tsifryanka.png")));
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportCurrentFailure();
+    }
+    return false;
+}
+
+int Application::run()
+{
+    for (;;) {
+        try {
+            return exec();
+        } catch (...) {
+            reportCurrentFailure();
+        }
+    }
+}
+
+void reportCurrentFailure()
+{
+    try {
+        throw;
+    } catch (const std::exception &failure) {
+        showErrorBox(QString::fromUtf8(failure.what()));
+    } catch (...) {
+        showErrorBox(QStringLiteral("Unknown failure"));
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The two boxes the program speaks through. Both are captioned with the
+// application's name, centred on the screen, carry one "OK" button and keep
+// the main window from input until they are closed. Texts are shown as plain
+// text, never as markup.
+
+// A message with no icon; returns once the player has closed it.
+void showMessageBox(const QString &text);
+
+// A failure that reached the top of event dispatch, with the stop icon.
+void showErrorBox(const QString &failureMessage);
+
+// The error box's text: the message, with "." appended when its last
+// character comes after "." in the character table.
+QString errorBoxText(const QString &failureMessage);

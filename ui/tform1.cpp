@@ -1,0 +1,252 @@
+#include "tform1.h"
+#include "ui_tform1.h"
+
+#include "message_boxes.h"
+#include "texts.h"
+
+#include <QKeyEvent>
+#include <QLayout>
+#include <QTabBar>
+
+namespace {
+
+constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+    | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+// Where the window first appears; the platform does not centre it.
+constexpr QPoint kStoredPosition{322, 165};
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The rules break lines with a single carriage return; Qt breaks at '\n'.
+QString displayText(const std::string &text)
+{
+    return fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+void focusFirstControlOf(QWidget &page)
+{
+    for (QWidget *widget = page.nextInFocusChain(); widget != &page; widget = widget->nextInFocusChain()) {
+        if (page.isAncestorOf(widget) && widget->isEnabled() && widget->isVisible()
+            && (widget->focusPolicy() & Qt::TabFocus)) {
+            widget->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+TForm1::TForm1(RandomSource &random, QWidget *parent)
+    : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), game_(*this, random)
+{
+    ui->setupUi(this);
+    radioButtons_ = {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3,
+                     ui->RadioButton4, ui->RadioButton5, ui->RadioButton6};
+    placeLayout();
+    connectHandlers();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::placeLayout()
+{
+    const QSize storedClientSize = size();
+    QFont formFont = font();
+    formFont.setStyleHint(QFont::SansSerif);  // where the stored family is missing
+    setFont(formFont);
+
+    scale_ = LayoutScale::forForm(*this);
+    ui->PageControl1->setGeometry(scale_(ui->PageControl1->geometry()));
+    scale_.applyToChildrenOf(*ui->TabSheet1);
+    scale_.applyToChildrenOf(*ui->TabSheet2);
+    for (QLabel *label : findChildren<QLabel *>())
+        fitLabelToText(*label);
+    ui->centralwidget->setFixedSize(scale_(storedClientSize.width()), scale_(storedClientSize.height()));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(kStoredPosition);
+
+    // The tab strip takes the focus at start, and when a tab is clicked.
+    ui->PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
+    ui->PageControl1->setFocus();
+    ui->PageControl1->installEventFilter(this);
+    for (QRadioButton *button : radioButtons_)
+        button->installEventFilter(this);
+    setCheckedRadioButtonAsOnlyTabStop();
+}
+
+void TForm1::connectHandlers()
+{
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
+    connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
+    connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    using Handler = void (TForm1::*)();
+    const std::array<Handler, 6> radioHandlers{&TForm1::RadioButton1Click, &TForm1::RadioButton2Click,
+                                               &TForm1::RadioButton3Click, &TForm1::RadioButton4Click,
+                                               &TForm1::RadioButton5Click, &TForm1::RadioButton6Click};
+    for (std::size_t i = 0; i < radioButtons_.size(); ++i) {
+        // Only a button becoming checked applies its level; clicking the
+        // checked one again changes nothing.
+        connect(radioButtons_[i], &QRadioButton::toggled, this, [this, handler = radioHandlers[i]](bool checked) {
+            setCheckedRadioButtonAsOnlyTabStop();
+            if (checked)
+                (this->*handler)();
+        });
+    }
+}
+
+void TForm1::newGame()
+{
+    game_.newGame();
+}
+
+void TForm1::game()
+{
+    game_.game();
+}
+
+void TForm1::FormCreate()
+{
+    game_.selectLevel(kLevels[kDefaultLevelIndex]);
+}
+
+void TForm1::RadioButton1Click() { applyLevel(0); }
+void TForm1::RadioButton2Click() { applyLevel(1); }
+void TForm1::RadioButton3Click() { applyLevel(2); }
+void TForm1::RadioButton4Click() { applyLevel(3); }
+void TForm1::RadioButton5Click() { applyLevel(4); }
+void TForm1::RadioButton6Click() { applyLevel(5); }
+
+void TForm1::applyLevel(std::size_t levelIndex)
+{
+    const Level &level = kLevels.at(levelIndex);
+    ui->Label5->setText(fromUtf8(level.rangeText));
+    fitLabelToText(*ui->Label5);
+    ui->Label5->move(scale_(level.rangeLeft), ui->Label5->y());
+    game_.selectLevel(level);
+}
+
+void TForm1::PageControl1Change()
+{
+    if (ui->PageControl1->currentIndex() != 0)
+        return;
+    newGame();
+    ui->Button1->setEnabled(true);
+}
+
+void TForm1::N2Click()
+{
+    newGame();
+    ui->Button1->setEnabled(true);
+}
+
+void TForm1::N4Click()
+{
+    close();
+}
+
+void TForm1::Button1Click()
+{
+    setHint(std::string(texts::judging), texts::judgingLeft);
+    game();
+}
+
+void TForm1::clearHistory()
+{
+    ui->ListBox1->clear();
+}
+
+void TForm1::addHistoryLine(const std::string &line)
+{
+    ui->ListBox1->addItem(fromUtf8(line));
+}
+
+void TForm1::showMessage(const std::string &text)
+{
+    showMessageBox(displayText(text));
+}
+
+int TForm1::activeTabIndex() const
+{
+    return ui->PageControl1->currentIndex();
+}
+
+std::string TForm1::entryText() const
+{
+    return ui->Edit1->text().toStdString();
+}
+
+void TForm1::setHint(const std::string &text, int left)
+{
+    ui->Label2->setText(displayText(text));
+    fitLabelToText(*ui->Label2);
+    ui->Label2->move(scale_(left), ui->Label2->y());
+}
+
+void TForm1::setAnswer(const std::string &text, std::optional<int> left)
+{
+    ui->Label3->setText(displayText(text));
+    fitLabelToText(*ui->Label3);
+    if (left)
+        ui->Label3->move(scale_(*left), ui->Label3->y());
+}
+
+void TForm1::setCheckedRadioButtonAsOnlyTabStop()
+{
+    for (QRadioButton *button : radioButtons_)
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+
+    if (watched == ui->PageControl1 && (key->modifiers() & Qt::ControlModifier)) {
+        if (key->key() == Qt::Key_Tab)
+            return switchPageByKeyboard((key->modifiers() & Qt::ShiftModifier) ? -1 : 1);
+        if (key->key() == Qt::Key_Backtab)
+            return switchPageByKeyboard(-1);
+    }
+    if (auto *button = qobject_cast<QRadioButton *>(watched); button && key->modifiers() == Qt::NoModifier) {
+        switch (key->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            return moveAmongRadioButtons(button, -1);
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            return moveAmongRadioButtons(button, 1);
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// The arrow keys walk the level buttons round, checking each one they reach.
+bool TForm1::moveAmongRadioButtons(QRadioButton *from, int step)
+{
+    const auto count = static_cast<int>(radioButtons_.size());
+    const auto at = static_cast<int>(std::find(radioButtons_.begin(), radioButtons_.end(), from) - radioButtons_.begin());
+    QRadioButton *to = radioButtons_[static_cast<std::size_t>((at + step + count) % count)];
+    to->setFocus(Qt::OtherFocusReason);
+    to->setChecked(true);
+    return true;
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab select the next or previous page, round, and
+// put the focus on the first control of the page they select.
+bool TForm1::switchPageByKeyboard(int step)
+{
+    QTabWidget &pages = *ui->PageControl1;
+    const int next = (pages.currentIndex() + step + pages.count()) % pages.count();
+    pages.setCurrentIndex(next);
+    focusFirstControlOf(*pages.widget(next));
+    return true;
+}

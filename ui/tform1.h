@@ -1,0 +1,73 @@
+#pragma once
+
+#include "game.h"
+#include "layout_scaling.h"
+#include "main_window_port.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <memory>
+
+class QRadioButton;
+class RandomSource;
+
+namespace Ui {
+class TForm1;
+}
+
+// The game's one window. Its layout is the form in tform1.ui; the handlers
+// below turn the player's actions into the game's operations, and the window
+// shows what the rules tell it through MainWindowPort.
+class TForm1 : public QMainWindow, private MainWindowPort {
+    Q_OBJECT
+
+public:
+    explicit TForm1(RandomSource &random, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The game's operations, run on this window's controls.
+    void newGame();
+    void game();
+
+    // Handlers of the player's actions.
+    void FormCreate();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void RadioButton3Click();
+    void RadioButton4Click();
+    void RadioButton5Click();
+    void RadioButton6Click();
+    void PageControl1Change();
+    void N2Click();
+    void N4Click();
+    void Button1Click();
+
+    const GameState &gameState() const { return game_.state(); }
+    const LayoutScale &layoutScale() const { return scale_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // MainWindowPort
+    void clearHistory() override;
+    void addHistoryLine(const std::string &line) override;
+    void showMessage(const std::string &text) override;
+    int activeTabIndex() const override;
+    std::string entryText() const override;
+    void setHint(const std::string &text, int left) override;
+    void setAnswer(const std::string &text, std::optional<int> left) override;
+
+    void applyLevel(std::size_t levelIndex);
+    void placeLayout();
+    void connectHandlers();
+    void setCheckedRadioButtonAsOnlyTabStop();
+    bool moveAmongRadioButtons(QRadioButton *from, int step);
+    bool switchPageByKeyboard(int step);
+
+    std::unique_ptr<Ui::TForm1> ui;
+    std::array<QRadioButton *, 6> radioButtons_{};
+    LayoutScale scale_;
+    Game game_;
+};
