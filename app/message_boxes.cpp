@@ -1,6 +1,7 @@
 #include "message_boxes.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -8,12 +9,16 @@ namespace {
 
 void showBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(icon, QCoreApplication::applicationName(), text, QMessageBox::Ok);
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // Closing the box gives the focus back where it was.
+    QPointer<QWidget> previouslyActive = QApplication::activeWindow();
     box.exec();
+    if (previouslyActive)
+        previouslyActive->activateWindow();
 }
 
 } // namespace

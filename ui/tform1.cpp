@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QTabBar>
 
 namespace {
@@ -32,6 +33,10 @@ void focusFirstControlOf(QWidget &page)
         if (page.isAncestorOf(widget) && widget->isEnabled() && widget->isVisible()
             && (widget->focusPolicy() & Qt::TabFocus)) {
             widget->setFocus(Qt::TabFocusReason);
+            // The window may be regaining activation from a box, which would
+            // not select the text as entering by the keyboard does.
+            if (auto *edit = qobject_cast<QLineEdit *>(widget))
+                edit->selectAll();
             return;
         }
     }

@@ -1,0 +1,444 @@
+#include "application_test_main.h"
+#include "box_answerer.h"
+#include "random_source.h"
+#include "tform1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+const QString kNewGame = QStringLiteral("Новая игра началась!");
+const QString kOutOfRange = QStringLiteral("Вы ввели число, которое компьютер не мог загадать по правилам!");
+const QString kFirstAnswer =
+    QStringLiteral("Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах");
+
+QString answer(int same, int placed)
+{
+    return QStringLiteral("Количество одинаковых чисел в вопросе и загаданом числе %1, из них %2 стоят на правильных местах")
+        .arg(same)
+        .arg(placed);
+}
+
+// The secret with its first two digits swapped: all digits present, two of them elsewhere.
+QString swappedGuess(int secret)
+{
+    QString text = QString::number(secret);
+    std::swap(text[0], text[1]);
+    return text;
+}
+
+} // namespace
+
+// The window played as a player plays it, with the mouse and the keyboard.
+class FormBehaviourTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void roadOfOneGameToAWinAndBeyond();
+    void newGameOnTheSettingsTabRightAfterStartUp();
+    void everyEntryToThePlayTabStartsANewGame();
+    void levelChangeTakesEffectAtTheNextGame_data();
+    void levelChangeTakesEffectAtTheNextGame();
+    void clickingTheCheckedLevelOrTheSelectedTabDoesNothing();
+    void rejectedEntriesLeaveTheGameAsItWas_data();
+    void rejectedEntriesLeaveTheGameAsItWas();
+    void keyboardAlonePlaysAGame();
+    void arrowKeysWalkTheLevelsRound();
+    void enterInTheEntryBoxDoesNothing();
+    void newGameKeyNeedsNoModifiersAndNoOpenBox();
+    void exitClosesTheWindow();
+
+private:
+    template <typename T>
+    T *control(const char *name) const
+    {
+        auto *found = form->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+    QTabWidget *pages() const { return control<QTabWidget>("PageControl1"); }
+    QListWidget *history() const { return control<QListWidget>("ListBox1"); }
+    QStringList historyLines() const;
+    QLabel *hint() const { return control<QLabel>("Label2"); }
+    QLabel *answerLabel() const { return control<QLabel>("Label3"); }
+    int scaled(int layoutPixels) const { return form->layoutScale()(layoutPixels); }
+
+    void clickTab(int index);
+    void clickLevel(const char *radioButton);
+    void guess(const QString &entry);
+    QWidget *focused() const { return QApplication::focusWidget(); }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(focused(), static_cast<Qt::Key>(key), modifiers);
+    }
+
+    std::uint64_t now = 1;
+    ClockSeededRandom random{[this] { return now++; }};
+    TForm1 *form = nullptr;
+    BoxAnswerer *boxes = nullptr;
+};
+
+void FormBehaviourTest::init()
+{
+    now = 1;
+    boxes = new BoxAnswerer;
+    form = new TForm1(random);
+    form->show();
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+}
+
+void FormBehaviourTest::cleanup()
+{
+    delete form;
+    delete boxes;
+}
+
+QStringList FormBehaviourTest::historyLines() const
+{
+    QStringList lines;
+    for (int row = 0; row < history()->count(); ++row)
+        lines << history()->item(row)->text();
+    return lines;
+}
+
+void FormBehaviourTest::clickTab(int index)
+{
+    QTabBar *strip = pages()->tabBar();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(index).center());
+}
+
+void FormBehaviourTest::clickLevel(const char *radioButton)
+{
+    auto *button = control<QRadioButton>(radioButton);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+}
+
+void FormBehaviourTest::guess(const QString &entry)
+{
+    auto *edit = control<QLineEdit>("Edit1");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (entry.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Delete);
+    else
+        QTest::keyClicks(edit, entry);
+    QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+}
+
+void FormBehaviourTest::roadOfOneGameToAWinAndBeyond()
+{
+    auto *button = control<QPushButton>("Button1");
+    QVERIFY(!button->isEnabled());
+
+    clickTab(0);
+    QCOMPARE(boxes->texts(), QStringList{kNewGame});
+    QCOMPARE(boxes->boxes.first().title, QApplication::applicationName());
+    QVERIFY(button->isEnabled());
+    const int secret = form->gameState().secret;
+    QVERIFY(secret >= 100 && secret <= 998);
+    QCOMPARE(hint()->text(), QStringLiteral("Введите первый вопрос!"));
+    QCOMPARE(answerLabel()->text(), kFirstAnswer);
+
+    guess(swappedGuess(secret));
+    QCOMPARE(hint()->text(), QStringLiteral("Подсказка:"));
+    QCOMPARE(hint()->x(), scaled(70));
+    QCOMPARE(answerLabel()->text(), answer(3, 1));
+    QCOMPARE(answerLabel()->x(), scaled(16));
+    QCOMPARE(historyLines(), QStringList{QStringLiteral("1) %1 - Б:1 и К:2").arg(swappedGuess(secret))});
+
+    guess(QStringLiteral("  +0%1").arg(swappedGuess(secret)));  // the same number, typed otherwise
+    QCOMPARE(history()->count(), 2);
+    QCOMPARE(history()->item(1)->text(), QStringLiteral("2) %1 - Б:1 и К:2").arg(swappedGuess(secret)));
+    QVERIFY(history()->selectedItems().isEmpty());
+
+    guess(QString::number(secret));
+    QCOMPARE(hint()->text(), QStringLiteral("Вы выйграли!"));
+    QCOMPARE(hint()->x(), scaled(65));
+    QCOMPARE(answerLabel()->text(), QStringLiteral("Поздравляем Вас с победой!\nВы отгдали число с 2 попыток"));
+    QCOMPARE(answerLabel()->x(), scaled(26));
+    QCOMPARE(answerLabel()->height(), 2 * answerLabel()->fontMetrics().height());
+    QCOMPARE(history()->count(), 2);
+    QVERIFY(button->isEnabled());
+    QCOMPARE(boxes->boxes.size(), 1);
+
+    // The game goes on against the same secret, numbered on; the answer label
+    // keeps its new left edge and, now narrower, wraps into more lines.
+    guess(swappedGuess(secret));
+    QCOMPARE(form->gameState().secret, secret);
+    QCOMPARE(history()->item(2)->text(), QStringLiteral("3) %1 - Б:1 и К:2").arg(swappedGuess(secret)));
+    QCOMPARE(hint()->text(), QStringLiteral("Подсказка:"));
+    QCOMPARE(answerLabel()->x(), scaled(26));
+    QVERIFY(answerLabel()->height() > 3 * answerLabel()->fontMetrics().height());
+    QVERIFY(answerLabel()->geometry().bottom() < control<QWidget>("GroupBox2")->height());
+}
+
+void FormBehaviourTest::newGameOnTheSettingsTabRightAfterStartUp()
+{
+    press(Qt::Key_F2);
+    QVERIFY(boxes->boxes.isEmpty());
+    QCOMPARE(history()->count(), 0);
+    QVERIFY(control<QPushButton>("Button1")->isEnabled());
+    QCOMPARE(form->gameState().secret, 0);
+    QCOMPARE(pages()->currentIndex(), 1);
+
+    clickTab(0);
+    QCOMPARE(boxes->texts(), QStringList{kNewGame});
+    QVERIFY(form->gameState().secret >= 100);
+}
+
+void FormBehaviourTest::everyEntryToThePlayTabStartsANewGame()
+{
+    clickTab(0);
+    guess(QStringLiteral("999"));
+    const int firstSecret = form->gameState().secret;
+    const QString hintBefore = hint()->text();
+    const QString answerBefore = answerLabel()->text();
+
+    clickTab(1);  // paused: nothing happens, the button stays enabled
+    QCOMPARE(boxes->boxes.size(), 1);
+    QCOMPARE(history()->count(), 1);
+    QVERIFY(control<QPushButton>("Button1")->isEnabled());
+
+    clickTab(0);
+    QCOMPARE(boxes->texts(), (QStringList{kNewGame, kNewGame}));
+    QCOMPARE(history()->count(), 0);
+    QCOMPARE(form->gameState().attempts, 0);
+    QVERIFY(form->gameState().secret != firstSecret);  // the clock moved on
+    QCOMPARE(hint()->text(), hintBefore);
+    QCOMPARE(answerLabel()->text(), answerBefore);
+
+    guess(QStringLiteral("999"));
+    QCOMPARE(history()->item(0)->text().left(3), QStringLiteral("1) "));
+}
+
+void FormBehaviourTest::levelChangeTakesEffectAtTheNextGame_data()
+{
+    QTest::addColumn<QString>("radioButton");
+    QTest::addColumn<QString>("rangeText");
+    QTest::addColumn<int>("rangeLeft");
+    QTest::addColumn<int>("low");
+    QTest::addColumn<int>("high");
+    QTest::newRow("lowest") << "RadioButton1" << "от 10 до 99" << 98 << 10 << 99;
+    QTest::newRow("highest") << "RadioButton6" << "от 1000000 до 9999999" << 72 << 1000000 << 9999999;
+}
+
+void FormBehaviourTest::levelChangeTakesEffectAtTheNextGame()
+{
+    QFETCH(QString, radioButton);
+    QFETCH(QString, rangeText);
+    QFETCH(int, rangeLeft);
+    QFETCH(int, low);
+    QFETCH(int, high);
+
+    clickTab(0);
+    const int runningSecret = form->gameState().secret;
+    clickTab(1);
+    clickLevel(radioButton.toLatin1().constData());
+    auto *range = control<QLabel>("Label5");
+    QCOMPARE(range->text(), rangeText);
+    QCOMPARE(range->x(), scaled(rangeLeft));
+    QCOMPARE(range->width(), range->fontMetrics().horizontalAdvance(rangeText));
+    QCOMPARE(form->gameState().secret, runningSecret);
+    QCOMPARE(boxes->boxes.size(), 1);
+
+    clickTab(0);
+    const int secret = form->gameState().secret;
+    QVERIFY(secret >= low && secret < high);
+    QCOMPARE(QString::number(secret).size(), QString::number(low).size());
+
+    guess(QString::number(low - 1));
+    guess(QString::number(high + 1));
+    QCOMPARE(boxes->texts().mid(2), (QStringList{kOutOfRange, kOutOfRange}));
+    guess(QString::number(low));
+    guess(QString::number(high));
+    QCOMPARE(history()->count(), secret == low ? 1 : 2);
+}
+
+void FormBehaviourTest::clickingTheCheckedLevelOrTheSelectedTabDoesNothing()
+{
+    clickTab(1);
+    QVERIFY(boxes->boxes.isEmpty());
+    QVERIFY(!control<QPushButton>("Button1")->isEnabled());
+
+    clickLevel("RadioButton6");
+    control<QLabel>("Label5")->setText(QStringLiteral("marker"));
+    clickLevel("RadioButton6");  // already checked: its handler does not run again
+    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("marker"));
+    QVERIFY(control<QRadioButton>("RadioButton6")->isChecked());
+}
+
+void FormBehaviourTest::rejectedEntriesLeaveTheGameAsItWas_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("boxText");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::newRow("letters") << "abc" << "'abc' is not a valid integer value." << QMessageBox::Critical;
+    QTest::newRow("empty") << "" << "'' is not a valid integer value." << QMessageBox::Critical;
+    QTest::newRow("trailing blank") << "123 " << "'123 ' is not a valid integer value." << QMessageBox::Critical;
+    QTest::newRow("markup stays text") << "<b>1</b>" << "'<b>1</b>' is not a valid integer value." << QMessageBox::Critical;
+    QTest::newRow("out of range") << "-5" << kOutOfRange << QMessageBox::NoIcon;
+    QTest::newRow("cheat word") << "zulbak" << "SECRET" << QMessageBox::NoIcon;
+}
+
+void FormBehaviourTest::rejectedEntriesLeaveTheGameAsItWas()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, boxText);
+    QFETCH(QMessageBox::Icon, icon);
+
+    clickTab(0);
+    guess(QStringLiteral("999"));
+    const GameState before = form->gameState();
+    const QString answerBefore = answerLabel()->text();
+    const QStringList historyBefore = historyLines();
+    if (boxText == QLatin1String("SECRET"))
+        boxText = QString::number(before.secret);
+
+    guess(entry);
+    QCOMPARE(boxes->boxes.size(), 2);
+    QCOMPARE(boxes->boxes.last().text, boxText);
+    QCOMPARE(boxes->boxes.last().icon, icon);
+    QCOMPARE(boxes->boxes.last().title, QApplication::applicationName());
+    QCOMPARE(hint()->text(), QStringLiteral("Подсказка:"));
+    QCOMPARE(answerLabel()->text(), answerBefore);
+    QCOMPARE(historyLines(), historyBefore);
+    QCOMPARE(form->gameState().attempts, before.attempts);
+    QCOMPARE(form->gameState().guessText, before.guessText);
+    QCOMPARE(control<QLineEdit>("Edit1")->text(), entry);
+
+    guess(QStringLiteral("999"));  // and play goes on
+    QCOMPARE(history()->count(), 2);
+}
+
+void FormBehaviourTest::keyboardAlonePlaysAGame()
+{
+    QCOMPARE(focused(), pages()->tabBar());
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(pages()->currentIndex(), 0);
+    QCOMPARE(boxes->texts(), QStringList{kNewGame});
+    auto *edit = control<QLineEdit>("Edit1");
+    QTRY_COMPARE(focused(), edit);
+    QCOMPARE(edit->selectedText(), QStringLiteral("0"));
+
+    const int secret = form->gameState().secret;
+    QTest::keyClicks(edit, swappedGuess(secret));
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), history());
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), control<QPushButton>("Button1"));
+    press(Qt::Key_Space);
+    QCOMPARE(history()->count(), 1);
+    press(Qt::Key_Return);
+    QCOMPARE(history()->count(), 2);
+
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), pages()->tabBar());
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), edit);
+    QCOMPARE(edit->selectedText(), swappedGuess(secret));
+    QTest::keyClicks(edit, QString::number(secret));
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space);
+    QCOMPARE(hint()->text(), QStringLiteral("Вы выйграли!"));
+
+    // Ctrl+Shift+Tab goes round to the settings tab and onto the checked level.
+    press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(pages()->currentIndex(), 1);
+    QTRY_COMPARE(focused(), control<QRadioButton>("RadioButton2"));
+    QCOMPARE(boxes->boxes.size(), 1);
+
+    // The arrows on the tab strip select the play tab again: a new game.
+    pages()->tabBar()->setFocus();
+    press(Qt::Key_Left);
+    QCOMPARE(pages()->currentIndex(), 0);
+    QCOMPARE(boxes->texts(), (QStringList{kNewGame, kNewGame}));
+    QTRY_COMPARE(focused(), pages()->tabBar());
+    QCOMPARE(history()->count(), 0);
+}
+
+void FormBehaviourTest::arrowKeysWalkTheLevelsRound()
+{
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), control<QRadioButton>("RadioButton2"));
+    press(Qt::Key_Down);
+    QCOMPARE(focused(), control<QRadioButton>("RadioButton3"));
+    QVERIFY(control<QRadioButton>("RadioButton3")->isChecked());
+    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("от 1000 до 9999"));
+    QCOMPARE(control<QLabel>("Label5")->x(), scaled(88));
+
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);
+    press(Qt::Key_Up);  // from the first round to the last
+    QVERIFY(control<QRadioButton>("RadioButton6")->isChecked());
+    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("от 1000000 до 9999999"));
+    press(Qt::Key_Right);
+    QVERIFY(control<QRadioButton>("RadioButton1")->isChecked());
+    QCOMPARE(control<QLabel>("Label5")->text(), QStringLiteral("от 10 до 99"));
+
+    // Only the checked level is a tab stop.
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), pages()->tabBar());
+    press(Qt::Key_Tab);
+    QCOMPARE(focused(), control<QRadioButton>("RadioButton1"));
+
+    press(Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(QString::number(form->gameState().secret).size() == 2);
+}
+
+void FormBehaviourTest::enterInTheEntryBoxDoesNothing()
+{
+    clickTab(0);
+    auto *edit = control<QLineEdit>("Edit1");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, QStringLiteral("999"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Enter);
+    QCOMPARE(history()->count(), 0);
+    QCOMPARE(hint()->text(), QStringLiteral("Введите первый вопрос!"));
+    QCOMPARE(boxes->boxes.size(), 1);
+}
+
+void FormBehaviourTest::newGameKeyNeedsNoModifiersAndNoOpenBox()
+{
+    clickTab(0);
+    guess(QStringLiteral("999"));
+    QTRY_VERIFY(form->isActiveWindow());
+    for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
+        QTest::keyClick(control<QLineEdit>("Edit1"), Qt::Key_F2, modifier);
+    QCOMPARE(history()->count(), 1);
+    QCOMPARE(boxes->boxes.size(), 1);
+
+    // While a box is open the window takes no input: F2 then starts nothing.
+    boxes->whileOpen = [this](QMessageBox &) { QTest::keyClick(form, Qt::Key_F2); };
+    QTest::keyClick(control<QLineEdit>("Edit1"), Qt::Key_F2);
+    boxes->whileOpen = nullptr;
+    QCOMPARE(boxes->texts(), (QStringList{kNewGame, kNewGame}));
+    QCOMPARE(history()->count(), 0);
+}
+
+void FormBehaviourTest::exitClosesTheWindow()
+{
+    clickTab(0);
+    QTimer::singleShot(0, control<QAction>("N4"), &QAction::trigger);
+    QCOMPARE(static_cast<Application *>(qApp)->run(), 0);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(boxes->boxes.size(), 1);  // no question asked
+}
+
+APPLICATION_TEST_MAIN(FormBehaviourTest)
+#include "tst_form_behaviour.moc"
