@@ -4,14 +4,32 @@
 #include "message_boxes.h"
 
 #include <QIcon>
+#include <QProxyStyle>
 
 #include <exception>
+
+namespace {
+
+// The platform's look, with the menu bar reachable by a lone Alt press.
+class KeyboardMenuStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_MenuBar_AltKeyNavigation)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The name is also the window class on X11; the caption stays the window's.
     setApplicationName(applicationTitle(applicationFilePath()));
     setWindowIcon(QIcon(QStringLiteral(":/tsifryanka/tsifryanka.png")));
+    setStyle(new KeyboardMenuStyle);
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

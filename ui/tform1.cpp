@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMenuBar>
+#include <QShortcut>
 #include <QTabBar>
 
 namespace {
@@ -78,6 +80,10 @@ void TForm1::placeLayout()
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
     ui->PageControl1->setFocus();
     ui->PageControl1->installEventFilter(this);
+    // F10 opens the menu, as Alt does, for a player without a mouse.
+    auto *openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(openMenu, &QShortcut::activated, this,
+            [this] { menuBar()->setActiveAction(ui->N1->menuAction()); });
     for (QRadioButton *button : radioButtons_)
         button->installEventFilter(this);
     setCheckedRadioButtonAsOnlyTabStop();
