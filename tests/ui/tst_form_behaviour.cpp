@@ -1,4 +1,5 @@
 #include "application_test_main.h"
+#include "find_control.h"
 #include "box_answerer.h"
 #include "random_source.h"
 #include "tform1.h"
@@ -64,10 +65,7 @@ private:
     template <typename T>
     T *control(const char *name) const
     {
-        auto *found = form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return findControl<T>(*form, name);
     }
     QTabWidget *pages() const { return control<QTabWidget>("PageControl1"); }
     QListWidget *history() const { return control<QListWidget>("ListBox1"); }

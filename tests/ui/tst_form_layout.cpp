@@ -1,4 +1,5 @@
 #include "application_test_main.h"
+#include "find_control.h"
 #include "random_source.h"
 #include "tform1.h"
 
@@ -36,10 +37,7 @@ private:
     template <typename T>
     T *control(const char *name) const
     {
-        auto *found = form->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
+        return findControl<T>(*form, name);
     }
     QRect scaled(const QRect &stored) const { return form->layoutScale()(stored); }
     void pressTab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
