@@ -87,6 +87,9 @@ void TForm1::placeLayout()
     for (QRadioButton *button : radioButtons_)
         button->installEventFilter(this);
     setCheckedRadioButtonAsOnlyTabStop();
+
+    // A screen reader names the history list after its group's title.
+    ui->ListBox1->setAccessibleName(ui->GroupBox1->title().trimmed());
 }
 
 void TForm1::connectHandlers()

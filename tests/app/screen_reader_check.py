@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+"""Plays one guess through the accessibility bus, as a screen reader user's
+tools see the game: every control is found by its role and name, the entry is
+filled in and the button pressed through their interfaces, and the new history
+line and answer are read back. Keys go in through xdotool, as a player's would.
+
+Usage: screen_reader_check.py PROGRAM (inside with_accessibility_bus.sh)."""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+APPLICATION = 'Tsifryanka'
+
+
+def fail(message):
+    print('screen reader check:', message, file=sys.stderr)
+    sys.exit(1)
+
+
+def wait_for(find, what, seconds=10.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    fail('not found: ' + what)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == APPLICATION:
+            return app
+    return None
+
+
+def descendants(root):
+    return pyatspi.utils.findAllDescendants(root, lambda node: True)
+
+
+def named(root, role, name):
+    for node in descendants(root):
+        if node.getRoleName() == role and node.name.strip() == name:
+            return node
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ('Press', 'press', 'click'):
+            action.doAction(i)
+            return
+    fail('no press action on ' + node.name)
+
+
+def answer_box(app):
+    box = wait_for(lambda: next((n for n in app if n.getRoleName() in ('dialog', 'alert')
+                                 and n.getState().contains(pyatspi.STATE_SHOWING)), None), 'a box')
+    press(wait_for(lambda: named(box, 'push button', 'OK'), 'the OK button'))
+    wait_for(lambda: None if box.getState().contains(pyatspi.STATE_SHOWING) else True, 'the box to close')
+
+
+program = subprocess.Popen([sys.argv[1]])
+try:
+    app = wait_for(application, 'the application ' + APPLICATION)
+    window = wait_for(lambda: named(app, 'frame', 'Цифрянка'), 'the window')
+    expected = [
+        ('page tab', 'Игра'), ('page tab', 'Настройки'),
+        ('text', 'Введите вопрос-число:'), ('list', 'Заданые вопросы:'), ('push button', 'Принять'),
+        ('label', 'Введите первый вопрос!'), ('radio button', 'Тренировочный'),
+        ('radio button', 'Очень легкий'), ('radio button', 'Очень сложный'), ('label', 'от 100 до 999'),
+    ]
+    for role, name in expected:
+        if named(window, role, name) is None:
+            fail(f'no {role} named "{name}"; found: '
+                 + ', '.join(f'{n.getRoleName()} "{n.name}"' for n in descendants(window)))
+
+    wid = subprocess.run(['xdotool', 'search', '--onlyvisible', '--name', '^Цифрянка$'],
+                         capture_output=True, text=True, check=True).stdout.split()[0]
+    subprocess.run(['xdotool', 'windowfocus', '--sync', wid, 'key', 'ctrl+Tab'], check=True)
+    answer_box(app)
+
+    entry = named(window, 'text', 'Введите вопрос-число:')
+    entry.queryEditableText().setTextContents('999')
+    press(named(window, 'push button', 'Принять'))
+    history = named(window, 'list', 'Заданые вопросы:')
+    line = wait_for(lambda: history[0] if history.childCount > 0 else None, 'a history line')
+    if not re.fullmatch(r'1\) 999 - Б:[0-9] и К:[0-9]', line.name):
+        fail('history line reads "%s"' % line.name)
+    if named(window, 'label', 'Подсказка:') is None:
+        fail('the hint does not read "Подсказка:"')
+    answer = [n.name for n in descendants(window) if n.getRoleName() == 'label'
+              and n.name.startswith('Количество одинаковых чисел')]
+    if len(answer) != 1:
+        fail('no single answer label: %s' % answer)
+    print('screen reader check: read "%s" and "%s"' % (line.name, answer[0]))
+finally:
+    program.terminate()
+    program.wait(timeout=10)

@@ -1,0 +1,174 @@
+#include "application_test_main.h"
+#include "box_answerer.h"
+#include "find_control.h"
+#include "random_source.h"
+#include "tform1.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+namespace {
+
+struct Announcement {
+    QObject *object;
+    QString name;
+};
+QList<Announcement> announcements;
+
+void recordNameChanges(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::NameChanged)
+        announcements.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
+}
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    return interface ? interface->text(QAccessible::Name) : QStringLiteral("<no interface>");
+}
+
+} // namespace
+
+// What a screen reader finds in the window, through Qt's accessibility interface.
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void everyControlHasAName_data();
+    void everyControlHasAName();
+    void tabsAreNamed();
+    void answerAndHintAnnounceTheirChanges();
+    void historyLinesAreReadableItems();
+
+private:
+    template <typename T>
+    T *control(const char *name) const
+    {
+        return findControl<T>(*form, name);
+    }
+    void startGame();
+    void guess(const QString &entry);
+
+    ClockSeededRandom random{[] { return std::uint64_t{3}; }};
+    TForm1 *form = nullptr;
+    BoxAnswerer *boxes = nullptr;
+    QAccessible::UpdateHandler previousHandler = nullptr;
+};
+
+void AccessibilityTest::init()
+{
+    boxes = new BoxAnswerer;
+    form = new TForm1(random);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QAccessible::setActive(true);
+    announcements.clear();
+    previousHandler = QAccessible::installUpdateHandler(recordNameChanges);
+}
+
+void AccessibilityTest::cleanup()
+{
+    QAccessible::installUpdateHandler(previousHandler);
+    delete form;
+    delete boxes;
+}
+
+void AccessibilityTest::startGame()
+{
+    auto *pages = control<QTabWidget>("PageControl1");
+    QTest::mouseClick(pages->tabBar(), Qt::LeftButton, {}, pages->tabBar()->tabRect(0).center());
+}
+
+void AccessibilityTest::guess(const QString &entry)
+{
+    control<QLineEdit>("Edit1")->setText(entry);
+    QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+}
+
+void AccessibilityTest::everyControlHasAName_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("entry box, by its caption") << "Edit1" << "Введите вопрос-число:";
+    QTest::newRow("history, by its group") << "ListBox1" << "Заданые вопросы:";
+    QTest::newRow("button") << "Button1" << "Принять";
+    QTest::newRow("hint") << "Label2" << "Введите первый вопрос!";
+    QTest::newRow("answer") << "Label3" << "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах";
+    QTest::newRow("answer group") << "GroupBox2" << "Ответ:";
+    QTest::newRow("levels caption") << "Label4" << "Выберите уровень сложность:";
+    QTest::newRow("lowest level") << "RadioButton1" << "Тренировочный";
+    QTest::newRow("default level") << "RadioButton2" << "Очень легкий";
+    QTest::newRow("highest level") << "RadioButton6" << "Очень сложный";
+    QTest::newRow("description") << "GroupBox3" << "Описание:";
+    QTest::newRow("range") << "Label5" << "от 100 до 999";
+}
+
+void AccessibilityTest::everyControlHasAName()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QCOMPARE(accessibleName(form->findChild<QWidget *>(control)).trimmed(), name);
+}
+
+void AccessibilityTest::tabsAreNamed()
+{
+    QAccessibleInterface *strip = QAccessible::queryAccessibleInterface(control<QTabWidget>("PageControl1")->tabBar());
+    QVERIFY(strip);
+    QStringList tabs;
+    for (int i = 0; i < strip->childCount(); ++i)
+        if (strip->child(i)->role() == QAccessible::PageTab)
+            tabs << strip->child(i)->text(QAccessible::Name);
+    QCOMPARE(tabs, (QStringList{QStringLiteral("Игра"), QStringLiteral("Настройки")}));
+}
+
+void AccessibilityTest::answerAndHintAnnounceTheirChanges()
+{
+    QVERIFY2(QAccessible::isActive(), "run with an accessibility bus (with_accessibility_bus.sh)");
+    startGame();
+    QString reversed = QString::number(form->gameState().secret);
+    std::reverse(reversed.begin(), reversed.end());
+    guess(reversed);  // all three digits, one in its place: a new answer text
+    QStringList hint;
+    QStringList answer;
+    for (const Announcement &announcement : announcements) {
+        if (announcement.object == control<QLabel>("Label2"))
+            hint << announcement.name;
+        if (announcement.object == control<QLabel>("Label3"))
+            answer << announcement.name;
+    }
+    QCOMPARE(hint, QStringList{QStringLiteral("Подсказка:")});
+    QCOMPARE(answer.size(), 1);
+    QVERIFY(answer.first().startsWith(QStringLiteral("Количество одинаковых чисел в вопросе и загаданом числе 3, из них 1")));
+    QCOMPARE(answer.first(), control<QLabel>("Label3")->text());
+}
+
+void AccessibilityTest::historyLinesAreReadableItems()
+{
+    startGame();
+    guess(QStringLiteral("999"));
+    guess(QStringLiteral("0"));  // a message, no line
+    guess(QStringLiteral("998"));
+
+    auto *history = control<QListWidget>("ListBox1");
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(history);
+    QVERIFY(list);
+    QStringList read;
+    for (int i = 0; i < list->childCount(); ++i)
+        read << list->child(i)->text(QAccessible::Name);
+    QCOMPARE(read.size(), history->count());
+    QCOMPARE(read.size(), 2);
+    QVERIFY(read.at(0).startsWith(QStringLiteral("1) 999 - Б:")));
+    QVERIFY(read.at(1).startsWith(QStringLiteral("2) 998 - Б:")));
+}
+
+APPLICATION_TEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
