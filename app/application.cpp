@@ -28,6 +28,7 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The name is also the window class on X11; the caption stays the window's.
     setApplicationName(applicationTitle(applicationFilePath()));
+    setDesktopFileName(QStringLiteral(TSIFRYANKA_DESKTOP_ID));
     setWindowIcon(QIcon(QStringLiteral(":/tsifryanka/tsifryanka.png")));
     setStyle(new KeyboardMenuStyle);
 }

@@ -15,6 +15,7 @@ packages=(
     dbus at-spi2-core                   # the accessibility bus, for the screen reader checks
     python3-pyatspi gir1.2-atspi-2.0    # reading the window through that bus
     binutils-mingw-w64-x86-64           # checks the Windows resource script
+    dpkg-dev file desktop-file-utils appstream  # the install and package checks
 )
 
 missing=()
