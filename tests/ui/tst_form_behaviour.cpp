@@ -4,6 +4,7 @@
 #include "random_source.h"
 #include "tform1.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -60,6 +61,7 @@ private slots:
     void enterInTheEntryBoxDoesNothing();
     void newGameKeyNeedsNoModifiersAndNoOpenBox();
     void exitClosesTheWindow();
+    void aMegabytePasteIsJudgedOrRefused();
 
 private:
     template <typename T>
@@ -436,6 +438,36 @@ void FormBehaviourTest::exitClosesTheWindow()
     QCOMPARE(static_cast<Application *>(qApp)->run(), 0);
     QVERIFY(!form->isVisible());
     QCOMPARE(boxes->boxes.size(), 1);  // no question asked
+}
+
+// A paste of a megabyte goes into the entry whole and is judged like any
+// entry; the error box shows its beginning and its end.
+void FormBehaviourTest::aMegabytePasteIsJudgedOrRefused()
+{
+    clickTab(0);
+    auto *edit = control<QLineEdit>("Edit1");
+    const auto paste = [this, edit](const QString &text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text().size(), text.size());
+        QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
+    };
+    constexpr int megabyte = 1 << 20;
+
+    paste(QString(megabyte, QLatin1Char('0')) + QStringLiteral("999"));
+    QCOMPARE(history()->count(), 1);
+    QVERIFY(history()->item(0)->text().startsWith(QStringLiteral("1) 999 - ")));
+
+    paste(QString(megabyte, QLatin1Char('7')));
+    QCOMPARE(boxes->boxes.size(), 2);
+    const QString shown = boxes->boxes.last().text;
+    QVERIFY(shown.size() < 2100);
+    QVERIFY(shown.startsWith(QStringLiteral("'777")));
+    QVERIFY(shown.contains(QChar(0x2026)));
+    QVERIFY(shown.endsWith(QStringLiteral("777' is not a valid integer value.")));
+    QCOMPARE(history()->count(), 1);
 }
 
 APPLICATION_TEST_MAIN(FormBehaviourTest)
