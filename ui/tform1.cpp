@@ -1,6 +1,7 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "application.h"
 #include "message_boxes.h"
 #include "texts.h"
 
@@ -94,12 +95,11 @@ void TForm1::placeLayout()
 
 void TForm1::connectHandlers()
 {
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, &TForm1::PageControl1Change);
-    connect(ui->N2, &QAction::triggered, this, &TForm1::N2Click);
-    connect(ui->N4, &QAction::triggered, this, &TForm1::N4Click);
-    connect(ui->Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { runHandler(&TForm1::PageControl1Change); });
+    connect(ui->N2, &QAction::triggered, this, [this] { runHandler(&TForm1::N2Click); });
+    connect(ui->N4, &QAction::triggered, this, [this] { runHandler(&TForm1::N4Click); });
+    connect(ui->Button1, &QPushButton::clicked, this, [this] { runHandler(&TForm1::Button1Click); });
 
-    using Handler = void (TForm1::*)();
     const std::array<Handler, 6> radioHandlers{&TForm1::RadioButton1Click, &TForm1::RadioButton2Click,
                                                &TForm1::RadioButton3Click, &TForm1::RadioButton4Click,
                                                &TForm1::RadioButton5Click, &TForm1::RadioButton6Click};
@@ -109,8 +109,20 @@ void TForm1::connectHandlers()
         connect(radioButtons_[i], &QRadioButton::toggled, this, [this, handler = radioHandlers[i]](bool checked) {
             setCheckedRadioButtonAsOnlyTabStop();
             if (checked)
-                (this->*handler)();
+                runHandler(handler);
         });
+    }
+}
+
+// A failure in a handler goes to the error box here, where the toolkit
+// delivered the event: letting it unwind through the toolkit's own code
+// would skip that code's clean-up.
+void TForm1::runHandler(Handler handler)
+{
+    try {
+        (this->*handler)();
+    } catch (...) {
+        reportCurrentFailure();
     }
 }
 

@@ -59,6 +59,8 @@ private:
     void setHint(const std::string &text, int left) override;
     void setAnswer(const std::string &text, std::optional<int> left) override;
 
+    using Handler = void (TForm1::*)();
+    void runHandler(Handler handler);
     void applyLevel(std::size_t levelIndex);
     void placeLayout();
     void connectHandlers();

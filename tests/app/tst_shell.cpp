@@ -110,40 +110,45 @@ void ShellTest::errorBoxHasTheStopIcon()
     QCOMPARE(seen.modality, Qt::ApplicationModal);
 }
 
-// A failure leaving a handler is caught where events are dispatched: what
-// the handler did before it stays done, and the program goes on.
+// Fails on every event of the given type, once with a standard exception
+// and then with something else.
+class FailingReceiver : public QObject {
+public:
+    int handled = 0;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != QEvent::User)
+            return QObject::event(event);
+        if (handled++ == 0)
+            throw std::runtime_error("Сбой в обработчике");
+        throw 42;
+    }
+};
+
+// A failure leaving an event handler is caught where events are dispatched:
+// what the handler did before it stays done, and the program goes on.
 void ShellTest::aFailureInAHandlerIsShownAndPlayGoesOn()
 {
     BoxAnswerer answerer;
-    QWidget window;
-    auto *failing = new QPushButton(QStringLiteral("fail"), &window);
-    auto *other = new QPushButton(QStringLiteral("other"), &window);
-    other->move(0, 40);
-    int before = 0;
-    int after = 0;
-    int kind = 0;
-    connect(failing, &QPushButton::clicked, &window, [&] {
-        ++before;
-        if (kind++ == 0)
-            throw std::runtime_error("Сбой в обработчике");
-        throw 42;
-        ++after;
-    });
-    int otherClicks = 0;
-    connect(other, &QPushButton::clicked, &window, [&] { ++otherClicks; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    QTest::mouseClick(failing, Qt::LeftButton);
-    QTest::mouseClick(failing, Qt::LeftButton);
-    QTest::mouseClick(other, Qt::LeftButton);
+    FailingReceiver receiver;
+    QEvent direct(QEvent::User);
+    QCoreApplication::sendEvent(&receiver, &direct);
+    QCoreApplication::postEvent(&receiver, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
 
     QCOMPARE(answerer.texts(), (QStringList{QStringLiteral("Сбой в обработчике."), QStringLiteral("Unknown failure.")}));
     QCOMPARE(answerer.boxes.first().icon, QMessageBox::Critical);
-    QCOMPARE(before, 2);
-    QCOMPARE(after, 0);
-    QCOMPARE(otherClicks, 1);
-    QVERIFY(window.isVisible());
+    QCOMPARE(receiver.handled, 2);
+
+    QPushButton button;
+    int clicks = 0;
+    connect(&button, &QPushButton::clicked, &button, [&clicks] { ++clicks; });
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QTest::mouseClick(&button, Qt::LeftButton);
+    QCOMPARE(clicks, 1);
 }
 
 APPLICATION_TEST_MAIN(ShellTest)
