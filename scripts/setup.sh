@@ -8,6 +8,7 @@ build="$root/build"
 
 packages=(
     g++ make cmake                      # the compiler and the build
+    valgrind                            # the memory check of a scripted game
     qt6-base-dev qt6-qpa-plugins        # Qt 6 Widgets and its platforms
     fonts-dejavu-core                   # a sans-serif font for the window
     libgtest-dev                        # the game rules' tests
