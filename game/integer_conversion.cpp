@@ -5,13 +5,16 @@
 #include <limits>
 #include <optional>
 
-ConversionError::ConversionError(std::string_view text)
-    : std::runtime_error("'" + std::string(text) + "' is not a valid integer value"),
-      message_("'" + std::string(text) + "' is not a valid integer value")
-{
-}
-
 namespace {
+
+std::string conversionMessage(std::string_view text)
+{
+    constexpr std::string_view suffix = "' is not a valid integer value";
+    std::string message;
+    message.reserve(1 + text.size() + suffix.size());
+    message.append(1, '\'').append(text).append(suffix);
+    return message;
+}
 
 // Parses the whole of digits (at least one, nothing else) as an unsigned
 // number; false when anything else is there or it does not fit in 64 bits.
@@ -33,6 +36,11 @@ std::optional<std::string_view> hexadecimalDigits(std::string_view rest)
 }
 
 } // namespace
+
+ConversionError::ConversionError(std::string_view text)
+    : std::runtime_error(conversionMessage(text)), message_(conversionMessage(text))
+{
+}
 
 std::int32_t toInteger(std::string_view text)
 {

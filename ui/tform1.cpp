@@ -5,6 +5,7 @@
 #include "message_boxes.h"
 #include "texts.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -89,8 +90,15 @@ void TForm1::placeLayout()
         button->installEventFilter(this);
     setCheckedRadioButtonAsOnlyTabStop();
 
-    // A screen reader names the history list after its group's title.
+    // The history is a one-column table: unlike a list view, it does not lay
+    // out every line again when one is added, so a long game stays quick.
+    // Lines are one font line high; a screen reader names it after its group.
+    QHeaderView &lines = *ui->ListBox1->verticalHeader();
+    lines.setSectionResizeMode(QHeaderView::Fixed);
+    lines.setMinimumSectionSize(scale_(lines.minimumSectionSize()));
+    lines.setDefaultSectionSize(scale_(lines.defaultSectionSize()));
     ui->ListBox1->setAccessibleName(ui->GroupBox1->title().trimmed());
+    ui->ListBox1->setHorizontalHeaderLabels({ui->ListBox1->accessibleName()});
 }
 
 void TForm1::connectHandlers()
@@ -184,12 +192,14 @@ void TForm1::Button1Click()
 
 void TForm1::clearHistory()
 {
-    ui->ListBox1->clear();
+    ui->ListBox1->setRowCount(0);
 }
 
 void TForm1::addHistoryLine(const std::string &line)
 {
-    ui->ListBox1->addItem(fromUtf8(line));
+    const int row = ui->ListBox1->rowCount();
+    ui->ListBox1->insertRow(row);
+    ui->ListBox1->setItem(row, 0, new QTableWidgetItem(fromUtf8(line)));
 }
 
 void TForm1::showMessage(const std::string &text)

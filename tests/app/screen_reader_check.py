@@ -70,7 +70,7 @@ try:
     window = wait_for(lambda: named(app, 'frame', 'Цифрянка'), 'the window')
     expected = [
         ('page tab', 'Игра'), ('page tab', 'Настройки'),
-        ('text', 'Введите вопрос-число:'), ('list', 'Заданые вопросы:'), ('push button', 'Принять'),
+        ('text', 'Введите вопрос-число:'), ('table', 'Заданые вопросы:'), ('push button', 'Принять'),
         ('label', 'Введите первый вопрос!'), ('radio button', 'Тренировочный'),
         ('radio button', 'Очень легкий'), ('radio button', 'Очень сложный'), ('label', 'от 100 до 999'),
     ]
@@ -87,8 +87,8 @@ try:
     entry = named(window, 'text', 'Введите вопрос-число:')
     entry.queryEditableText().setTextContents('999')
     press(named(window, 'push button', 'Принять'))
-    history = named(window, 'list', 'Заданые вопросы:')
-    line = wait_for(lambda: history[0] if history.childCount > 0 else None, 'a history line')
+    history = named(window, 'table', 'Заданые вопросы:').queryTable()
+    line = wait_for(lambda: history.getAccessibleAt(0, 0) if history.nRows > 0 else None, 'a history line')
     if not re.fullmatch(r'1\) 999 - Б:[0-9] и К:[0-9]', line.name):
         fail('history line reads "%s"' % line.name)
     if named(window, 'label', 'Подсказка:') is None:

@@ -7,7 +7,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -158,13 +158,14 @@ void AccessibilityTest::historyLinesAreReadableItems()
     guess(QStringLiteral("0"));  // a message, no line
     guess(QStringLiteral("998"));
 
-    auto *history = control<QListWidget>("ListBox1");
+    auto *history = control<QTableWidget>("ListBox1");
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(history);
     QVERIFY(list);
     QStringList read;
     for (int i = 0; i < list->childCount(); ++i)
-        read << list->child(i)->text(QAccessible::Name);
-    QCOMPARE(read.size(), history->count());
+        if (list->child(i)->role() == QAccessible::Cell)
+            read << list->child(i)->text(QAccessible::Name);
+    QCOMPARE(read.size(), history->rowCount());
     QCOMPARE(read.size(), 2);
     QVERIFY(read.at(0).startsWith(QStringLiteral("1) 999 - Б:")));
     QVERIFY(read.at(1).startsWith(QStringLiteral("2) 998 - Б:")));

@@ -7,7 +7,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -70,7 +70,7 @@ private:
         return findControl<T>(*form, name);
     }
     QTabWidget *pages() const { return control<QTabWidget>("PageControl1"); }
-    QListWidget *history() const { return control<QListWidget>("ListBox1"); }
+    QTableWidget *history() const { return control<QTableWidget>("ListBox1"); }
     QStringList historyLines() const;
     QLabel *hint() const { return control<QLabel>("Label2"); }
     QLabel *answerLabel() const { return control<QLabel>("Label3"); }
@@ -110,8 +110,8 @@ void FormBehaviourTest::cleanup()
 QStringList FormBehaviourTest::historyLines() const
 {
     QStringList lines;
-    for (int row = 0; row < history()->count(); ++row)
-        lines << history()->item(row)->text();
+    for (int row = 0; row < history()->rowCount(); ++row)
+        lines << history()->item(row, 0)->text();
     return lines;
 }
 
@@ -161,8 +161,8 @@ void FormBehaviourTest::roadOfOneGameToAWinAndBeyond()
     QCOMPARE(historyLines(), QStringList{QStringLiteral("1) %1 - Б:1 и К:2").arg(swappedGuess(secret))});
 
     guess(QStringLiteral("  +0%1").arg(swappedGuess(secret)));  // the same number, typed otherwise
-    QCOMPARE(history()->count(), 2);
-    QCOMPARE(history()->item(1)->text(), QStringLiteral("2) %1 - Б:1 и К:2").arg(swappedGuess(secret)));
+    QCOMPARE(history()->rowCount(), 2);
+    QCOMPARE(history()->item(1, 0)->text(), QStringLiteral("2) %1 - Б:1 и К:2").arg(swappedGuess(secret)));
     QVERIFY(history()->selectedItems().isEmpty());
 
     guess(QString::number(secret));
@@ -171,7 +171,7 @@ void FormBehaviourTest::roadOfOneGameToAWinAndBeyond()
     QCOMPARE(answerLabel()->text(), QStringLiteral("Поздравляем Вас с победой!\nВы отгдали число с 2 попыток"));
     QCOMPARE(answerLabel()->x(), scaled(26));
     QCOMPARE(answerLabel()->height(), 2 * answerLabel()->fontMetrics().height());
-    QCOMPARE(history()->count(), 2);
+    QCOMPARE(history()->rowCount(), 2);
     QVERIFY(button->isEnabled());
     QCOMPARE(boxes->boxes.size(), 1);
 
@@ -179,7 +179,7 @@ void FormBehaviourTest::roadOfOneGameToAWinAndBeyond()
     // keeps its new left edge and, now narrower, wraps into more lines.
     guess(swappedGuess(secret));
     QCOMPARE(form->gameState().secret, secret);
-    QCOMPARE(history()->item(2)->text(), QStringLiteral("3) %1 - Б:1 и К:2").arg(swappedGuess(secret)));
+    QCOMPARE(history()->item(2, 0)->text(), QStringLiteral("3) %1 - Б:1 и К:2").arg(swappedGuess(secret)));
     QCOMPARE(hint()->text(), QStringLiteral("Подсказка:"));
     QCOMPARE(answerLabel()->x(), scaled(26));
     QVERIFY(answerLabel()->height() > 3 * answerLabel()->fontMetrics().height());
@@ -190,7 +190,7 @@ void FormBehaviourTest::newGameOnTheSettingsTabRightAfterStartUp()
 {
     press(Qt::Key_F2);
     QVERIFY(boxes->boxes.isEmpty());
-    QCOMPARE(history()->count(), 0);
+    QCOMPARE(history()->rowCount(), 0);
     QVERIFY(control<QPushButton>("Button1")->isEnabled());
     QCOMPARE(form->gameState().secret, 0);
     QCOMPARE(pages()->currentIndex(), 1);
@@ -210,19 +210,19 @@ void FormBehaviourTest::everyEntryToThePlayTabStartsANewGame()
 
     clickTab(1);  // paused: nothing happens, the button stays enabled
     QCOMPARE(boxes->boxes.size(), 1);
-    QCOMPARE(history()->count(), 1);
+    QCOMPARE(history()->rowCount(), 1);
     QVERIFY(control<QPushButton>("Button1")->isEnabled());
 
     clickTab(0);
     QCOMPARE(boxes->texts(), (QStringList{kNewGame, kNewGame}));
-    QCOMPARE(history()->count(), 0);
+    QCOMPARE(history()->rowCount(), 0);
     QCOMPARE(form->gameState().attempts, 0);
     QVERIFY(form->gameState().secret != firstSecret);  // the clock moved on
     QCOMPARE(hint()->text(), hintBefore);
     QCOMPARE(answerLabel()->text(), answerBefore);
 
     guess(QStringLiteral("999"));
-    QCOMPARE(history()->item(0)->text().left(3), QStringLiteral("1) "));
+    QCOMPARE(history()->item(0, 0)->text().left(3), QStringLiteral("1) "));
 }
 
 void FormBehaviourTest::levelChangeTakesEffectAtTheNextGame_data()
@@ -265,7 +265,7 @@ void FormBehaviourTest::levelChangeTakesEffectAtTheNextGame()
     QCOMPARE(boxes->texts().mid(2), (QStringList{kOutOfRange, kOutOfRange}));
     guess(QString::number(low));
     guess(QString::number(high));
-    QCOMPARE(history()->count(), secret == low ? 1 : 2);
+    QCOMPARE(history()->rowCount(), secret == low ? 1 : 2);
 }
 
 void FormBehaviourTest::clickingTheCheckedLevelOrTheSelectedTabDoesNothing()
@@ -321,7 +321,7 @@ void FormBehaviourTest::rejectedEntriesLeaveTheGameAsItWas()
     QCOMPARE(control<QLineEdit>("Edit1")->text(), entry);
 
     guess(QStringLiteral("999"));  // and play goes on
-    QCOMPARE(history()->count(), 2);
+    QCOMPARE(history()->rowCount(), 2);
 }
 
 void FormBehaviourTest::keyboardAlonePlaysAGame()
@@ -341,9 +341,9 @@ void FormBehaviourTest::keyboardAlonePlaysAGame()
     press(Qt::Key_Tab);
     QCOMPARE(focused(), control<QPushButton>("Button1"));
     press(Qt::Key_Space);
-    QCOMPARE(history()->count(), 1);
+    QCOMPARE(history()->rowCount(), 1);
     press(Qt::Key_Return);
-    QCOMPARE(history()->count(), 2);
+    QCOMPARE(history()->rowCount(), 2);
 
     press(Qt::Key_Tab);
     QCOMPARE(focused(), pages()->tabBar());
@@ -368,7 +368,7 @@ void FormBehaviourTest::keyboardAlonePlaysAGame()
     QCOMPARE(pages()->currentIndex(), 0);
     QCOMPARE(boxes->texts(), (QStringList{kNewGame, kNewGame}));
     QTRY_COMPARE(focused(), pages()->tabBar());
-    QCOMPARE(history()->count(), 0);
+    QCOMPARE(history()->rowCount(), 0);
 }
 
 void FormBehaviourTest::arrowKeysWalkTheLevelsRound()
@@ -408,7 +408,7 @@ void FormBehaviourTest::enterInTheEntryBoxDoesNothing()
     QTest::keyClicks(edit, QStringLiteral("999"));
     QTest::keyClick(edit, Qt::Key_Return);
     QTest::keyClick(edit, Qt::Key_Enter);
-    QCOMPARE(history()->count(), 0);
+    QCOMPARE(history()->rowCount(), 0);
     QCOMPARE(hint()->text(), QStringLiteral("Введите первый вопрос!"));
     QCOMPARE(boxes->boxes.size(), 1);
 }
@@ -420,7 +420,7 @@ void FormBehaviourTest::newGameKeyNeedsNoModifiersAndNoOpenBox()
     QTRY_VERIFY(form->isActiveWindow());
     for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
         QTest::keyClick(control<QLineEdit>("Edit1"), Qt::Key_F2, modifier);
-    QCOMPARE(history()->count(), 1);
+    QCOMPARE(history()->rowCount(), 1);
     QCOMPARE(boxes->boxes.size(), 1);
 
     // While a box is open the window takes no input: F2 then starts nothing.
@@ -428,7 +428,7 @@ void FormBehaviourTest::newGameKeyNeedsNoModifiersAndNoOpenBox()
     QTest::keyClick(control<QLineEdit>("Edit1"), Qt::Key_F2);
     boxes->whileOpen = nullptr;
     QCOMPARE(boxes->texts(), (QStringList{kNewGame, kNewGame}));
-    QCOMPARE(history()->count(), 0);
+    QCOMPARE(history()->rowCount(), 0);
 }
 
 void FormBehaviourTest::exitClosesTheWindow()
@@ -457,8 +457,8 @@ void FormBehaviourTest::aMegabytePasteIsJudgedOrRefused()
     constexpr int megabyte = 1 << 20;
 
     paste(QString(megabyte, QLatin1Char('0')) + QStringLiteral("999"));
-    QCOMPARE(history()->count(), 1);
-    QVERIFY(history()->item(0)->text().startsWith(QStringLiteral("1) 999 - ")));
+    QCOMPARE(history()->rowCount(), 1);
+    QVERIFY(history()->item(0, 0)->text().startsWith(QStringLiteral("1) 999 - ")));
 
     paste(QString(megabyte, QLatin1Char('7')));
     QCOMPARE(boxes->boxes.size(), 2);
@@ -467,7 +467,7 @@ void FormBehaviourTest::aMegabytePasteIsJudgedOrRefused()
     QVERIFY(shown.startsWith(QStringLiteral("'777")));
     QVERIFY(shown.contains(QChar(0x2026)));
     QVERIFY(shown.endsWith(QStringLiteral("777' is not a valid integer value.")));
-    QCOMPARE(history()->count(), 1);
+    QCOMPARE(history()->rowCount(), 1);
 }
 
 APPLICATION_TEST_MAIN(FormBehaviourTest)

@@ -7,7 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -72,7 +72,7 @@ void FormLayoutTest::controls_data()
     row("PageControl1", "QTabWidget", "centralwidget", {8, 8, 441, 273}, "");
     row("Edit1", "QLineEdit", "TabSheet1", {48, 40, 121, 21}, "0");
     row("GroupBox1", "QGroupBox", "TabSheet1", {224, 4, 201, 233}, "Заданые вопросы: ");
-    row("ListBox1", "QListWidget", "GroupBox1", {16, 26, 169, 188}, "");
+    row("ListBox1", "QTableWidget", "GroupBox1", {16, 26, 169, 188}, "");
     row("Button1", "QPushButton", "TabSheet1", {72, 72, 75, 25}, "Принять");
     row("GroupBox2", "QGroupBox", "TabSheet1", {8, 100, 209, 137}, "Ответ: ");
     row("RadioButton1", "QRadioButton", "TabSheet2", {8, 56, 113, 17}, "Тренировочный");
@@ -165,9 +165,11 @@ void FormLayoutTest::firstStates()
     auto *button = control<QPushButton>("Button1");
     QVERIFY(!button->isEnabled());
     QVERIFY(!button->isDefault());
-    QCOMPARE(control<QListWidget>("ListBox1")->count(), 0);
-    QCOMPARE(control<QListWidget>("ListBox1")->selectionMode(), QAbstractItemView::SingleSelection);
-    QCOMPARE(control<QListWidget>("ListBox1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(control<QTableWidget>("ListBox1")->rowCount(), 0);
+    QCOMPARE(control<QTableWidget>("ListBox1")->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QVERIFY(!control<QTableWidget>("ListBox1")->tabKeyNavigation());
+    QCOMPARE(control<QTableWidget>("ListBox1")->selectionMode(), QAbstractItemView::SingleSelection);
+    QCOMPARE(control<QTableWidget>("ListBox1")->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(control<QLineEdit>("Edit1")->maxLength(), std::numeric_limits<int>::max());
 
     QStringList checked;
@@ -243,7 +245,7 @@ void FormLayoutTest::tabOrderOnEachPage()
         pressTab();
         visited << QApplication::focusWidget();
     }
-    QCOMPARE(visited, (QList<QWidget *>{control<QLineEdit>("Edit1"), control<QListWidget>("ListBox1"), strip}));
+    QCOMPARE(visited, (QList<QWidget *>{control<QLineEdit>("Edit1"), control<QTableWidget>("ListBox1"), strip}));
 }
 
 APPLICATION_TEST_MAIN(FormLayoutTest)
