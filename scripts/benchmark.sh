@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Measures the game against the least a Qt Widgets program can show, and
+# against the least it can show with text in it (all built here with the same
+# CMake, in Release): time from launch until the window is on screen, memory
+# held once shown, processor time used while idle. Runs take turns, in a real
+# X server (Xvfb). Then runs the
+# benchmarks of the rules and of a guess judged through the window.
+# Usage: scripts/benchmark.sh [runs of each, default 15]
+set -euo pipefail
+runs=${1:-15}
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$root/build-bench"
+
+if [[ -z ${INSIDE_XVFB:-} ]]; then
+    source "$root/scripts/setup.sh" >/dev/null
+    missing=()
+    for package in libbenchmark-dev python3; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    if ((${#missing[@]})); then
+        sudo=()
+        [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    fi
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTSIFRYANKA_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$build" --parallel "$(nproc)" >/dev/null
+    INSIDE_XVFB=1 exec xvfb-run --auto-servernum --error-file=/tmp/benchmark-xvfb.log \
+        --server-args="-screen 0 1024x768x24 -maxclients 1024" "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+kilobytes() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/$3"; }
+
+# One run: launch, wait for the window, let it settle, read memory, then
+# count processor ticks over three idle seconds.
+measure() {
+    local program=$1 start pid shown
+    start=$(date +%s%N)
+    "$program" 2>"$errors" &
+    pid=$!
+    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || { echo "$program ended before showing a window:" >&2; cat "$errors" >&2; exit 1; }
+        sleep 0.002
+    done
+    shown=$(date +%s%N)
+    sleep 1
+    local rss pss before after
+    rss=$(kilobytes "$pid" VmRSS status)
+    pss=$(kilobytes "$pid" Pss smaps_rollup)
+    before=$(ticks "$pid")
+    sleep 3
+    after=$(ticks "$pid")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(( (shown - start) / 1000 )) $rss $pss $(( after - before ))"
+}
+
+results=$(mktemp)
+errors=$(mktemp)
+for ((i = 0; i < runs; i++)); do
+    # Turn the order round, so that none always meets warm caches.
+    case $((i % 3)) in
+        0) order=(minimal text game) ;;
+        1) order=(game minimal text) ;;
+        *) order=(text game minimal) ;;
+    esac
+    for name in "${order[@]}"; do
+        case $name in
+            game) program="$build/app/Tsifryanka" ;;
+            minimal) program="$build/bench/minimal_window" ;;
+            text) program="$build/bench/minimal_label_window" ;;
+        esac
+        echo "$name $(measure "$program")" >>"$results"
+    done
+done
+
+python3 - "$results" "$runs" <<'PY'
+import statistics, sys
+rows = [line.split() for line in open(sys.argv[1])]
+def median(name, index, unit):
+    return statistics.median(float(r[index]) for r in rows if r[0] == name) / unit
+print(f"start-up, medians of {sys.argv[2]} runs each; the game against the minimal window")
+print("(target) and against a minimal window with one label (text loads the fonts):")
+print(f"{'':26}{'game':>9}{'minimal':>9}{'ratio':>7}{'target':>8}{'w/ text':>9}{'ratio':>7}")
+for label, index, unit, target in [("time to window, ms", 1, 1000, 1.10),
+                                   ("resident memory, MB", 2, 1024, 1.15),
+                                   ("proportional memory, MB", 3, 1024, 1.15)]:
+    game, minimal, text = (median(n, index, unit) for n in ("game", "minimal", "text"))
+    verdict = "met" if game / minimal <= target else "missed"
+    print(f"{label:26}{game:9.1f}{minimal:9.1f}{game / minimal:7.2f}{'<=' + format(target, '.2f'):>8}"
+          f"{text:9.1f}{game / text:7.2f}  {verdict}")
+idle = {n: max(float(r[4]) for r in rows if r[0] == n) for n in ("game", "minimal", "text")}
+print(f"{'idle CPU ticks in 3 s, max':26}{idle['game']:9.0f}{idle['minimal']:9.0f}{'':7}{'0':>8}"
+      f"{idle['text']:9.0f}{'':7}  {'met' if idle['game'] == 0 else 'missed'}")
+PY
+rm -f "$results" "$errors"
+
+echo
+QT_QPA_PLATFORM=offscreen "$build/bench/rules_benchmark" 2>/dev/null
+QT_QPA_PLATFORM=offscreen "$build/bench/window_benchmark" 2>/dev/null
