@@ -4,6 +4,7 @@
 #include "message_boxes.h"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QProxyStyle>
 
 #include <exception>
@@ -29,7 +30,8 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // The name is also the window class on X11; the caption stays the window's.
     setApplicationName(applicationTitle(applicationFilePath()));
     setDesktopFileName(QStringLiteral(TSIFRYANKA_DESKTOP_ID));
-    setWindowIcon(QIcon(QStringLiteral(":/tsifryanka/tsifryanka.png")));
+    // From a pixmap: naming the file would make Qt look for icon engine plugins.
+    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/tsifryanka/tsifryanka.png"))));
     setStyle(new KeyboardMenuStyle);
 }
 
