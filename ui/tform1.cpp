@@ -55,6 +55,8 @@ TForm1::TForm1(RandomSource &random, QWidget *parent)
     radioButtons_ = {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3,
                      ui->RadioButton4, ui->RadioButton5, ui->RadioButton6};
     placeLayout();
+    setUpHistory();
+    setUpKeyboard();
     connectHandlers();
     FormCreate();
 }
@@ -77,7 +79,10 @@ void TForm1::placeLayout()
     ui->centralwidget->setFixedSize(scale_(storedClientSize.width()), scale_(storedClientSize.height()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(kStoredPosition);
+}
 
+void TForm1::setUpKeyboard()
+{
     // The tab strip takes the focus at start, and when a tab is clicked.
     ui->PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
     ui->PageControl1->setFocus();
@@ -89,10 +94,13 @@ void TForm1::placeLayout()
     for (QRadioButton *button : radioButtons_)
         button->installEventFilter(this);
     setCheckedRadioButtonAsOnlyTabStop();
+}
 
-    // The history is a one-column table: unlike a list view, it does not lay
-    // out every line again when one is added, so a long game stays quick.
-    // Lines are one font line high; a screen reader names it after its group.
+// The history is a one-column table: unlike a list view, it does not lay out
+// every line again when one is added, so a long game stays quick. Lines are
+// one font line high; a screen reader names the table after its group.
+void TForm1::setUpHistory()
+{
     QHeaderView &lines = *ui->ListBox1->verticalHeader();
     lines.setSectionResizeMode(QHeaderView::Fixed);
     lines.setMinimumSectionSize(scale_(lines.minimumSectionSize()));

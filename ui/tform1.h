@@ -63,6 +63,8 @@ private:
     void runHandler(Handler handler);
     void applyLevel(std::size_t levelIndex);
     void placeLayout();
+    void setUpHistory();
+    void setUpKeyboard();
     void connectHandlers();
     void setCheckedRadioButtonAsOnlyTabStop();
     bool moveAmongRadioButtons(QRadioButton *from, int step);
