@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPointer>
 #include <QMessageBox>
-#include <QPushButton>
 
 namespace {
 
