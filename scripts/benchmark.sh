@@ -32,18 +32,24 @@ unset QT_QPA_PLATFORM
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 kilobytes() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/$3"; }
 
-# One run: launch, wait for the window, let it settle, read memory, then
-# count processor ticks over three idle seconds.
+# One run: launch, wait until the window's first frame is painted and sent to
+# the X server (Qt's own painting log says so, for every Qt program alike), let
+# it settle, read memory, then count processor ticks over three idle seconds.
 measure() {
-    local program=$1 start pid shown
-    start=$(date +%s%N)
-    "$program" 2>"$errors" &
+    local program=$1 start pid
+    : >"$painted"
+    start=$EPOCHREALTIME
+    QT_LOGGING_RULES="qt.widgets.painting=true" "$program" 2> >(
+        while IFS= read -r line; do
+            [[ -s $painted || $line != *"Flushing top level"* ]] || echo "$EPOCHREALTIME" >"$painted"
+        done) &
     pid=$!
-    until xdotool search --onlyvisible --pid "$pid" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "$program ended before showing a window:" >&2; cat "$errors" >&2; exit 1; }
-        sleep 0.002
+    until [[ -s $painted ]]; do
+        kill -0 "$pid" 2>/dev/null || { echo "$program ended before showing a window" >&2; exit 1; }
+        sleep 0.001
     done
-    shown=$(date +%s%N)
+    local shown
+    shown=$(<"$painted")
     sleep 1
     local rss pss before after
     rss=$(kilobytes "$pid" VmRSS status)
@@ -53,11 +59,11 @@ measure() {
     after=$(ticks "$pid")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$(( (shown - start) / 1000 )) $rss $pss $(( after - before ))"
+    echo "$(( (${shown/./} - ${start/./}) )) $rss $pss $(( after - before ))"
 }
 
 results=$(mktemp)
-errors=$(mktemp)
+painted=$(mktemp)
 for ((i = 0; i < runs; i++)); do
     # Turn the order round, so that none always meets warm caches.
     case $((i % 3)) in
@@ -94,7 +100,7 @@ idle = {n: max(float(r[4]) for r in rows if r[0] == n) for n in ("game", "minima
 print(f"{'idle CPU ticks in 3 s, max':26}{idle['game']:9.0f}{idle['minimal']:9.0f}{'':7}{'0':>8}"
       f"{idle['text']:9.0f}{'':7}  {'met' if idle['game'] == 0 else 'missed'}")
 PY
-rm -f "$results" "$errors"
+rm -f "$results" "$painted"
 
 echo
 QT_QPA_PLATFORM=offscreen "$build/bench/rules_benchmark" 2>/dev/null
