@@ -1,8 +1,7 @@
 #include "application_test_main.h"
 #include "box_answerer.h"
-#include "find_control.h"
+#include "form_test.h"
 #include "random_source.h"
-#include "tform1.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -36,7 +35,7 @@ QString accessibleName(QObject *object)
 } // namespace
 
 // What a screen reader finds in the window, through Qt's accessibility interface.
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public FormTest {
     Q_OBJECT
 
 private slots:
@@ -50,16 +49,10 @@ private slots:
     void historyLinesAreReadableItems();
 
 private:
-    template <typename T>
-    T *control(const char *name) const
-    {
-        return findControl<T>(*form, name);
-    }
     void startGame();
     void guess(const QString &entry);
 
     ClockSeededRandom random{[] { return std::uint64_t{3}; }};
-    TForm1 *form = nullptr;
     BoxAnswerer *boxes = nullptr;
     QAccessible::UpdateHandler previousHandler = nullptr;
 };

@@ -1,8 +1,7 @@
 #include "application_test_main.h"
-#include "find_control.h"
+#include "form_test.h"
 #include "box_answerer.h"
 #include "random_source.h"
-#include "tform1.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -41,7 +40,7 @@ QString swappedGuess(int secret)
 } // namespace
 
 // The window played as a player plays it, with the mouse and the keyboard.
-class FormBehaviourTest : public QObject {
+class FormBehaviourTest : public FormTest {
     Q_OBJECT
 
 private slots:
@@ -64,11 +63,6 @@ private slots:
     void aMegabytePasteIsJudgedOrRefused();
 
 private:
-    template <typename T>
-    T *control(const char *name) const
-    {
-        return findControl<T>(*form, name);
-    }
     QTabWidget *pages() const { return control<QTabWidget>("PageControl1"); }
     QTableWidget *history() const { return control<QTableWidget>("ListBox1"); }
     QStringList historyLines() const;
@@ -87,7 +81,6 @@ private:
 
     std::uint64_t now = 1;
     ClockSeededRandom random{[this] { return now++; }};
-    TForm1 *form = nullptr;
     BoxAnswerer *boxes = nullptr;
 };
 

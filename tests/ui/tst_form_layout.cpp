@@ -1,7 +1,6 @@
 #include "application_test_main.h"
-#include "find_control.h"
+#include "form_test.h"
 #include "random_source.h"
-#include "tform1.h"
 
 #include <QAction>
 #include <QGroupBox>
@@ -17,7 +16,7 @@
 #include <QtTest>
 
 // The window as it first shows: every control where the stored form puts it.
-class FormLayoutTest : public QObject {
+class FormLayoutTest : public FormTest {
     Q_OBJECT
 
 private slots:
@@ -34,16 +33,10 @@ private slots:
     void tabOrderOnEachPage();
 
 private:
-    template <typename T>
-    T *control(const char *name) const
-    {
-        return findControl<T>(*form, name);
-    }
     QRect scaled(const QRect &stored) const { return form->layoutScale()(stored); }
     void pressTab() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 
     ClockSeededRandom random{[] { return std::uint64_t{7}; }};
-    TForm1 *form = nullptr;
 };
 
 void FormLayoutTest::init()
