@@ -5,6 +5,7 @@
 #include "message_boxes.h"
 #include "texts.h"
 
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
@@ -66,9 +67,15 @@ TForm1::~TForm1() = default;
 void TForm1::placeLayout()
 {
     const QSize storedClientSize = size();
-    QFont formFont = font();
-    formFont.setStyleHint(QFont::SansSerif);  // where the stored family is missing
-    setFont(formFont);
+    // The form's 8 points are in the platform's sans serif, unless the font
+    // the layout was drawn with is there. Asking for a missing family by
+    // name would cost a search through every font at start-up.
+    const QString drawnWith = QStringLiteral("MS Sans Serif");
+    if (QFontDatabase::hasFamily(drawnWith)) {
+        QFont formFont = font();
+        formFont.setFamily(drawnWith);
+        setFont(formFont);
+    }
 
     scale_ = LayoutScale::forForm(*this);
     ui->PageControl1->setGeometry(scale_(ui->PageControl1->geometry()));
