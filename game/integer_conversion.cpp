@@ -16,8 +16,9 @@ std::string conversionMessage(std::string_view text)
     return message;
 }
 
-// Parses the whole of digits (at least one, nothing else) as an unsigned
-// number; false when anything else is there or it does not fit in 64 bits.
+// Parses the whole of digits (at least one, nothing else, no sign: the type is
+// unsigned) as a number; false when anything else is there or it does not fit
+// in 64 bits.
 bool parseUnsigned(std::string_view digits, int base, std::uint64_t &value)
 {
     const char *const end = digits.data() + digits.size();
@@ -52,9 +53,6 @@ std::int32_t toInteger(std::string_view text)
         negative = rest.front() == '-';
         rest.remove_prefix(1);
     }
-    // from_chars would take a sign of its own; only the one above is allowed.
-    if (rest.starts_with('+') || rest.starts_with('-'))
-        throw ConversionError(text);
 
     std::uint64_t magnitude = 0;
     if (const auto hexDigits = hexadecimalDigits(rest)) {
