@@ -24,8 +24,7 @@ if [[ -z ${INSIDE_XVFB:-} ]]; then
     fi
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTSIFRYANKA_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build" --parallel "$(nproc)" >/dev/null
-    INSIDE_XVFB=1 exec xvfb-run --auto-servernum --error-file=/tmp/benchmark-xvfb.log \
-        --server-args="-screen 0 1024x768x24 -maxclients 1024" "$0" "$@"
+    INSIDE_XVFB=1 exec "$root/tests/with_x_server.sh" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 

@@ -12,7 +12,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins        # Qt 6 Widgets and its platforms
     fonts-dejavu-core                   # a sans-serif font for the window
     libgtest-dev                        # the game rules' tests
-    xvfb xauth xdotool                  # the end-to-end test drives a real window
+    xvfb xdotool                        # the end-to-end test drives a real window
     dbus at-spi2-core                   # the accessibility bus, for the screen reader checks
     python3-pyatspi gir1.2-atspi-2.0    # reading the window through that bus
     binutils-mingw-w64-x86-64           # checks the Windows resource script

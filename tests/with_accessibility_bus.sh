@@ -4,8 +4,7 @@
 set -euo pipefail
 
 if [[ -z ${INSIDE_XVFB:-} ]]; then
-    INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" \
-        dbus-run-session -- "$0" "$@"
+    INSIDE_XVFB=1 exec "$(dirname "$0")/with_x_server.sh" dbus-run-session -- "$0" "$@"
 fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately &

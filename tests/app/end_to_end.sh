@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Starts the built program in a real X server, plays a game from the keyboard
 # as a player would, leaves through "Выход" and expects exit code 0.
-# Runs itself again inside xvfb-run.
+# Runs itself again with an X server of its own.
 set -euo pipefail
 program=$1
 
 if [[ -z ${INSIDE_XVFB:-} ]]; then
-    INSIDE_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1024x768x24" "$0" "$@"
+    INSIDE_XVFB=1 exec "$(dirname "$0")/../with_x_server.sh" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 
