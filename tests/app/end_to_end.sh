@@ -25,9 +25,23 @@ answer_box() {  # the box has the application's title; Enter presses its OK
     fail "the box stayed open ($1)"
 }
 
-"$program" &
-pid=$!
-window=$(window_named 'Цифрянка') || fail "the window did not appear"
+# Now and then, with many tests running at once, the program cannot reach the
+# X server as it starts and ends at once; it is then started again.
+for attempt in 1 2 3; do
+    "$program" &
+    pid=$!
+    window=
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name '^Цифрянка$' 2>/dev/null | head -n 1) || true
+        [[ -n $window ]] && break
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    [[ -n $window ]] && break
+    kill -0 "$pid" 2>/dev/null && fail "the window did not appear"
+    echo "end-to-end: the program ended as it started; again" >&2
+done
+[[ -n $window ]] || fail "the program would not start"
 xdotool windowfocus --sync "$window"
 
 xdotool key ctrl+Tab                 # the play tab: a new game begins

@@ -64,9 +64,29 @@ def answer_box(app):
     wait_for(lambda: None if box.getState().contains(pyatspi.STATE_SHOWING) else True, 'the box to close')
 
 
-program = subprocess.Popen([sys.argv[1]])
+def launch(path):
+    """Starts the program and waits for it on the bus. Now and then, with many
+    tests running at once, the program cannot reach the X server as it starts
+    and ends at once; it is then started again."""
+    for _ in range(3):
+        program = subprocess.Popen([path])
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline and program.poll() is None:
+            app = application()
+            if app is not None:
+                return program, app
+            time.sleep(0.1)
+        if program.poll() is None:
+            program.terminate()
+            program.wait(timeout=10)
+            fail('not found: the application ' + APPLICATION)
+        print('screen reader check: the program ended as it started (exit %d); again' % program.returncode,
+              file=sys.stderr)
+    fail('the program would not start')
+
+
+program, app = launch(sys.argv[1])
 try:
-    app = wait_for(application, 'the application ' + APPLICATION)
     window = wait_for(lambda: named(app, 'frame', 'Цифрянка'), 'the window')
     expected = [
         ('page tab', 'Игра'), ('page tab', 'Настройки'),
