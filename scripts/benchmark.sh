@@ -3,8 +3,8 @@
 # against the least it can show with text in it (all built here with the same
 # CMake, in Release): time from launch until the window is on screen, memory
 # held once shown, processor time used while idle. Runs take turns, in a real
-# X server (Xvfb). Then runs the
-# benchmarks of the rules and of a guess judged through the window.
+# X server (Xvfb). Then runs the benchmarks of the rules and of a guess judged
+# through the window.
 # Usage: scripts/benchmark.sh [runs of each, default 15]
 set -euo pipefail
 runs=${1:-15}
@@ -12,16 +12,8 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-bench"
 
 if [[ -z ${INSIDE_XVFB:-} ]]; then
-    source "$root/scripts/setup.sh" >/dev/null
-    missing=()
-    for package in libbenchmark-dev python3; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-    done
-    if ((${#missing[@]})); then
-        sudo=()
-        [[ $(id -u) -eq 0 ]] || sudo=(sudo)
-        DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-    fi
+    source "$root/scripts/packages.sh"
+    install_missing "${project_packages[@]}" libbenchmark-dev
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTSIFRYANKA_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build" --parallel "$(nproc)" >/dev/null
     INSIDE_XVFB=1 exec "$root/tests/with_x_server.sh" "$0" "$@"

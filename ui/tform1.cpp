@@ -174,9 +174,7 @@ void TForm1::RadioButton6Click() { applyLevel(5); }
 void TForm1::applyLevel(std::size_t levelIndex)
 {
     const Level &level = kLevels.at(levelIndex);
-    ui->Label5->setText(fromUtf8(level.rangeText));
-    fitLabelToText(*ui->Label5);
-    ui->Label5->move(scale_(level.rangeLeft), ui->Label5->y());
+    showInLabel(*ui->Label5, fromUtf8(level.rangeText), level.rangeLeft);
     game_.selectLevel(level);
 }
 
@@ -234,17 +232,21 @@ std::string TForm1::entryText() const
 
 void TForm1::setHint(const std::string &text, int left)
 {
-    ui->Label2->setText(displayText(text));
-    fitLabelToText(*ui->Label2);
-    ui->Label2->move(scale_(left), ui->Label2->y());
+    showInLabel(*ui->Label2, displayText(text), left);
 }
 
 void TForm1::setAnswer(const std::string &text, std::optional<int> left)
 {
-    ui->Label3->setText(displayText(text));
-    fitLabelToText(*ui->Label3);
+    showInLabel(*ui->Label3, displayText(text), left);
+}
+
+// A label takes its new text's size, then, where given, its new left edge.
+void TForm1::showInLabel(QLabel &label, const QString &text, std::optional<int> left)
+{
+    label.setText(text);
+    fitLabelToText(label);
     if (left)
-        ui->Label3->move(scale_(*left), ui->Label3->y());
+        label.move(scale_(*left), label.y());
 }
 
 void TForm1::setCheckedRadioButtonAsOnlyTabStop()

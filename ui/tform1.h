@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 
+class QLabel;
 class QRadioButton;
 class RandomSource;
 
@@ -62,6 +63,7 @@ private:
     using Handler = void (TForm1::*)();
     void runHandler(Handler handler);
     void applyLevel(std::size_t levelIndex);
+    void showInLabel(QLabel &label, const QString &text, std::optional<int> left);
     void placeLayout();
     void setUpHistory();
     void setUpKeyboard();

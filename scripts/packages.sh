@@ -1,0 +1,28 @@
+# What the project needs from Debian's packages, and a way to install those
+# missing (apt-get, as root or through sudo). Sourced by the other scripts.
+
+project_packages=(
+    g++ make cmake                      # the compiler and the build
+    valgrind                            # the memory check of a scripted game
+    qt6-base-dev qt6-qpa-plugins        # Qt 6 Widgets and its platforms
+    fonts-dejavu-core                   # a sans-serif font for the window
+    libgtest-dev                        # the game rules' tests
+    xvfb xdotool                        # the end-to-end test drives a real window
+    dbus at-spi2-core                   # the accessibility bus, for the screen reader checks
+    python3-pyatspi gir1.2-atspi-2.0    # reading the window through that bus
+    binutils-mingw-w64-x86-64           # checks the Windows resource script
+    dpkg-dev file desktop-file-utils appstream  # the install and package checks
+)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [[ $(id -u) -eq 0 ]] || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
