@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kPlayTab = 0;
-
 bool hasRepeatedDigit(const std::string &digits)
 {
     std::string sorted = digits;
@@ -39,7 +37,7 @@ void Game::newGame()
     window_.clearHistory();
     random_.reseedFromClock();
     // On the settings tab the game starts later, when the play tab is entered.
-    if (window_.activeTabIndex() != kPlayTab)
+    if (window_.activeTabIndex() != kPlayTabIndex)
         return;
     window_.showMessage(std::string(texts::newGameStarted));
     drawSecret();

@@ -14,6 +14,9 @@
 // exactly one of: showMessage (cheat word or out of range); setHint followed
 // by setAnswer (a win); setAnswer followed by addHistoryLine (a scored guess).
 // An entry that is no integer throws from game() before any further call.
+// activeTabIndex() of the play tab "Игра"; the settings tab is 1.
+inline constexpr int kPlayTabIndex = 0;
+
 class MainWindowPort {
 public:
     virtual ~MainWindowPort() = default;

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "main_window_port.h"
+#include "form_port.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
-// A window that records every call the rules make, in order, as one line of
-// text each, and keeps the state a real window would show.
-class FakeWindow final : public MainWindowPort {
+// A window that records every call the rules and the handlers make, in
+// order, as one line of text each, and keeps the state a real window would
+// show.
+class FakeWindow final : public FormPort {
 public:
     std::vector<std::string> calls;
     std::vector<std::string> history;
@@ -19,6 +20,10 @@ public:
     int hintLeft = 40;
     std::string answer;
     int answerLeft = 16;
+    std::string rangeText = "от 100 до 999";
+    int rangeLeft = 94;
+    bool guessButtonEnabled = false;
+    bool closed = false;
     std::function<void()> whileMessageShown;
 
     void clearHistory() override
@@ -51,5 +56,21 @@ public:
         answer = text;
         if (left)
             answerLeft = *left;
+    }
+    void setRangeText(const std::string &text, int left) override
+    {
+        calls.push_back("setRangeText " + text + " @" + std::to_string(left));
+        rangeText = text;
+        rangeLeft = left;
+    }
+    void enableGuessButton() override
+    {
+        calls.push_back("enableGuessButton");
+        guessButtonEnabled = true;
+    }
+    void closeWindow() override
+    {
+        calls.push_back("closeWindow");
+        closed = true;
     }
 };

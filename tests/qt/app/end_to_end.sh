@@ -6,7 +6,7 @@ set -euo pipefail
 program=$1
 
 if [[ -z ${INSIDE_XVFB:-} ]]; then
-    INSIDE_XVFB=1 exec "$(dirname "$0")/../with_x_server.sh" "$0" "$@"
+    INSIDE_XVFB=1 exec "$(dirname "$0")/../../with_x_server.sh" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 

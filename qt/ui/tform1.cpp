@@ -3,7 +3,6 @@
 
 #include "application.h"
 #include "message_boxes.h"
-#include "texts.h"
 
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -50,7 +49,7 @@ void focusFirstControlOf(QWidget &page)
 } // namespace
 
 TForm1::TForm1(RandomSource &random, QWidget *parent)
-    : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), game_(*this, random)
+    : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), handlers_(*this, random)
 {
     ui->setupUi(this);
     radioButtons_ = {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3,
@@ -151,57 +150,25 @@ void TForm1::runHandler(Handler handler)
 
 void TForm1::newGame()
 {
-    game_.newGame();
+    handlers_.rules().newGame();
 }
 
 void TForm1::game()
 {
-    game_.game();
+    handlers_.rules().game();
 }
 
-void TForm1::FormCreate()
-{
-    game_.selectLevel(kLevels[kDefaultLevelIndex]);
-}
-
-void TForm1::RadioButton1Click() { applyLevel(0); }
-void TForm1::RadioButton2Click() { applyLevel(1); }
-void TForm1::RadioButton3Click() { applyLevel(2); }
-void TForm1::RadioButton4Click() { applyLevel(3); }
-void TForm1::RadioButton5Click() { applyLevel(4); }
-void TForm1::RadioButton6Click() { applyLevel(5); }
-
-void TForm1::applyLevel(std::size_t levelIndex)
-{
-    const Level &level = kLevels.at(levelIndex);
-    showInLabel(*ui->Label5, fromUtf8(level.rangeText), level.rangeLeft);
-    game_.selectLevel(level);
-}
-
-void TForm1::PageControl1Change()
-{
-    if (ui->PageControl1->currentIndex() != 0)
-        return;
-    newGame();
-    ui->Button1->setEnabled(true);
-}
-
-void TForm1::N2Click()
-{
-    newGame();
-    ui->Button1->setEnabled(true);
-}
-
-void TForm1::N4Click()
-{
-    close();
-}
-
-void TForm1::Button1Click()
-{
-    setHint(std::string(texts::judging), texts::judgingLeft);
-    game();
-}
+void TForm1::FormCreate() { handlers_.FormCreate(); }
+void TForm1::RadioButton1Click() { handlers_.RadioButtonClick(0); }
+void TForm1::RadioButton2Click() { handlers_.RadioButtonClick(1); }
+void TForm1::RadioButton3Click() { handlers_.RadioButtonClick(2); }
+void TForm1::RadioButton4Click() { handlers_.RadioButtonClick(3); }
+void TForm1::RadioButton5Click() { handlers_.RadioButtonClick(4); }
+void TForm1::RadioButton6Click() { handlers_.RadioButtonClick(5); }
+void TForm1::PageControl1Change() { handlers_.PageControl1Change(); }
+void TForm1::N2Click() { handlers_.N2Click(); }
+void TForm1::N4Click() { handlers_.N4Click(); }
+void TForm1::Button1Click() { handlers_.Button1Click(); }
 
 void TForm1::clearHistory()
 {
@@ -238,6 +205,21 @@ void TForm1::setHint(const std::string &text, int left)
 void TForm1::setAnswer(const std::string &text, std::optional<int> left)
 {
     showInLabel(*ui->Label3, displayText(text), left);
+}
+
+void TForm1::setRangeText(const std::string &text, int left)
+{
+    showInLabel(*ui->Label5, fromUtf8(text), left);
+}
+
+void TForm1::enableGuessButton()
+{
+    ui->Button1->setEnabled(true);
+}
+
+void TForm1::closeWindow()
+{
+    close();
 }
 
 // A label takes its new text's size, then, where given, its new left edge.

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game.h"
+#include "form_handlers.h"
+#include "form_port.h"
 #include "layout_scaling.h"
-#include "main_window_port.h"
 
 #include <QMainWindow>
 
@@ -18,9 +18,9 @@ class TForm1;
 }
 
 // The game's one window. Its layout is the form in tform1.ui; the handlers
-// below turn the player's actions into the game's operations, and the window
-// shows what the rules tell it through MainWindowPort.
-class TForm1 : public QMainWindow, private MainWindowPort {
+// below pass the player's actions to the shared handlers, and the window
+// shows what they tell it through FormPort.
+class TForm1 : public QMainWindow, private FormPort {
     Q_OBJECT
 
 public:
@@ -44,14 +44,14 @@ public:
     void N4Click();
     void Button1Click();
 
-    const GameState &gameState() const { return game_.state(); }
+    const GameState &gameState() const { return handlers_.state(); }
     const LayoutScale &layoutScale() const { return scale_; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // MainWindowPort
+    // FormPort
     void clearHistory() override;
     void addHistoryLine(const std::string &line) override;
     void showMessage(const std::string &text) override;
@@ -59,10 +59,12 @@ private:
     std::string entryText() const override;
     void setHint(const std::string &text, int left) override;
     void setAnswer(const std::string &text, std::optional<int> left) override;
+    void setRangeText(const std::string &text, int left) override;
+    void enableGuessButton() override;
+    void closeWindow() override;
 
     using Handler = void (TForm1::*)();
     void runHandler(Handler handler);
-    void applyLevel(std::size_t levelIndex);
     void showInLabel(QLabel &label, const QString &text, std::optional<int> left);
     void placeLayout();
     void setUpHistory();
@@ -75,5 +77,5 @@ private:
     std::unique_ptr<Ui::TForm1> ui;
     std::array<QRadioButton *, 6> radioButtons_{};
     LayoutScale scale_;
-    Game game_;
+    FormHandlers handlers_;
 };

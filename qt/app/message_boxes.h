@@ -10,9 +10,6 @@
 // A message with no icon; returns once the player has closed it.
 void showMessageBox(const QString &text);
 
-// A failure that reached the top of event dispatch, with the stop icon.
+// A failure that reached the top of event dispatch, with the stop icon; the
+// shared rule ends its text with a full stop where needed.
 void showErrorBox(const QString &failureMessage);
-
-// The error box's text: the message, with "." appended when its last
-// character comes after "." in the character table.
-QString errorBoxText(const QString &failureMessage);

@@ -1,7 +1,7 @@
 #include "application_test_main.h"
-#include "application_title.h"
 #include "box_answerer.h"
 #include "message_boxes.h"
+#include "application.h"
 
 #include <QPushButton>
 #include <QScreen>
@@ -17,35 +17,26 @@ private slots:
     void titleFromTheExecutableName_data();
     void titleFromTheExecutableName();
     void theApplicationGoesByItsTitle();
-    void errorTextEndsWithAFullStopWhereNeeded_data();
-    void errorTextEndsWithAFullStopWhereNeeded();
     void messageBoxHasNoIconAndOneOkButton();
     void errorBoxHasTheStopIcon();
     void aFailureInAHandlerIsShownAndPlayGoesOn();
 };
 
+// The rule itself is the core's; here it meets Qt's case mapping.
 void ShellTest::titleFromTheExecutableName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("upper case") << "GAME.EXE" << "Game";
-    QTest::newRow("cut at the first dot") << "my.game.exe" << "my";
-    QTest::newRow("Windows folders") << "C:\\Program Files\\Games\\GAME.EXE" << "Game";
-    QTest::newRow("Unix folders") << "/usr/games/tsifryanka" << "tsifryanka";
-    QTest::newRow("dots in a folder") << "/opt/v1.2/MyGame" << "Mygame";
+    QTest::newRow("upper case") << "C:\\Games\\GAME.EXE" << "Game";
     QTest::newRow("Cyrillic") << "D:\\ЦИФРЯНКА.EXE" << "Цифрянка";
-    QTest::newRow("no extension") << "Tsifryanka" << "Tsifryanka";
-    QTest::newRow("only an extension") << "/tmp/.exe" << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("over 255 characters") << "/x/A" + QString(300, QLatin1Char('B')) + ".exe"
-                                         << "A" + QString(254, QLatin1Char('b'));
+    QTest::newRow("Unix folders") << "/usr/games/my.game" << "my";
 }
 
 void ShellTest::titleFromTheExecutableName()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(applicationTitle(path), title);
+    QCOMPARE(titleOfExecutable(path), title);
 }
 
 void ShellTest::theApplicationGoesByItsTitle()
@@ -53,27 +44,6 @@ void ShellTest::theApplicationGoesByItsTitle()
     QCOMPARE(QApplication::applicationName(), QStringLiteral("tst_shell"));
     QVERIFY(!QApplication::windowIcon().isNull());
     QCOMPARE(QApplication::windowIcon().availableSizes().value(0), QSize(32, 32));
-}
-
-void ShellTest::errorTextEndsWithAFullStopWhereNeeded_data()
-{
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("a letter") << "'abc' is not a valid integer value" << "'abc' is not a valid integer value.";
-    QTest::newRow("a full stop") << "Done." << "Done.";
-    QTest::newRow("below the full stop") << "Stop!" << "Stop!";
-    QTest::newRow("just below") << "a-" << "a-";
-    QTest::newRow("just above") << "a/" << "a/.";
-    QTest::newRow("a digit") << "code 7" << "code 7.";
-    QTest::newRow("Cyrillic") << "Сбой" << "Сбой.";
-    QTest::newRow("empty") << "" << "";
-}
-
-void ShellTest::errorTextEndsWithAFullStopWhereNeeded()
-{
-    QFETCH(QString, message);
-    QFETCH(QString, shown);
-    QCOMPARE(errorBoxText(message), shown);
 }
 
 void ShellTest::messageBoxHasNoIconAndOneOkButton()

@@ -1,5 +1,7 @@
 #include "message_boxes.h"
 
+#include "failure_text.h"
+
 #include <QApplication>
 #include <QPointer>
 #include <QMessageBox>
@@ -41,12 +43,5 @@ void showMessageBox(const QString &text)
 
 void showErrorBox(const QString &failureMessage)
 {
-    showBox(QMessageBox::Critical, errorBoxText(failureMessage));
-}
-
-QString errorBoxText(const QString &failureMessage)
-{
-    if (!failureMessage.isEmpty() && failureMessage.back() > QLatin1Char('.'))
-        return failureMessage + QLatin1Char('.');
-    return failureMessage;
+    showBox(QMessageBox::Critical, QString::fromStdString(errorBoxText(failureMessage.toStdString())));
 }

@@ -20,3 +20,7 @@ public:
 
 // Shows whatever is being thrown, from inside a catch block.
 void reportCurrentFailure();
+
+// The program's title from its executable's path, by the shared rule, with
+// Qt's case mapping.
+QString titleOfExecutable(const QString &executablePath);

@@ -1,13 +1,13 @@
 #include "application.h"
 
 #include "application_title.h"
+#include "failure_text.h"
 #include "message_boxes.h"
 
 #include <QIcon>
 #include <QPixmap>
 #include <QProxyStyle>
 
-#include <exception>
 
 namespace {
 
@@ -28,7 +28,7 @@ public:
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The name is also the window class on X11; the caption stays the window's.
-    setApplicationName(applicationTitle(applicationFilePath()));
+    setApplicationName(titleOfExecutable(applicationFilePath()));
     setDesktopFileName(QStringLiteral(TSIFRYANKA_DESKTOP_ID));
     // From a pixmap: naming the file would make Qt look for icon engine plugins.
     setWindowIcon(QIcon(QPixmap(QStringLiteral(":/tsifryanka/tsifryanka.png"))));
@@ -58,11 +58,13 @@ int Application::run()
 
 void reportCurrentFailure()
 {
-    try {
-        throw;
-    } catch (const std::exception &failure) {
-        showErrorBox(QString::fromUtf8(failure.what()));
-    } catch (...) {
-        showErrorBox(QStringLiteral("Unknown failure"));
-    }
+    showErrorBox(QString::fromStdString(currentFailureMessage()));
+}
+
+QString titleOfExecutable(const QString &executablePath)
+{
+    const auto lower = [](std::u16string_view text) {
+        return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())).toLower().toStdU16String();
+    };
+    return QString::fromStdU16String(applicationTitle(executablePath.toStdU16String(), lower));
 }

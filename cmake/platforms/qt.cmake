@@ -1,0 +1,15 @@
+# The Qt 6 Widgets front end, its installation and package, its benchmarks
+# and its tests.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
+qt_standard_project_setup()
+add_subdirectory(qt)
+include(Packaging)
+
+option(TSIFRYANKA_BENCHMARKS "Build the benchmarks (scripts/benchmark.sh)" OFF)
+if(TSIFRYANKA_BENCHMARKS)
+    add_subdirectory(bench)
+endif()
+
+if(BUILD_TESTING)
+    add_subdirectory(tests/qt)
+endif()

@@ -1,0 +1,8 @@
+# The native Win32 front end: one static executable, and its tests, run
+# under Wine when cross-built.
+enable_language(RC)
+add_subdirectory(windows)
+
+if(BUILD_TESTING)
+    add_subdirectory(tests/windows)
+endif()

@@ -1,0 +1,46 @@
+#include "form_handlers.h"
+
+#include "form_port.h"
+#include "levels.h"
+#include "texts.h"
+
+#include <string>
+
+FormHandlers::FormHandlers(FormPort &form, RandomSource &random) : form_(form), game_(form, random) {}
+
+void FormHandlers::FormCreate()
+{
+    game_.selectLevel(kLevels[kDefaultLevelIndex]);
+}
+
+void FormHandlers::RadioButtonClick(std::size_t levelIndex)
+{
+    const Level &level = kLevels.at(levelIndex);
+    form_.setRangeText(std::string(level.rangeText), level.rangeLeft);
+    game_.selectLevel(level);
+}
+
+void FormHandlers::PageControl1Change()
+{
+    if (form_.activeTabIndex() != kPlayTabIndex)
+        return;
+    game_.newGame();
+    form_.enableGuessButton();
+}
+
+void FormHandlers::N2Click()
+{
+    game_.newGame();
+    form_.enableGuessButton();
+}
+
+void FormHandlers::N4Click()
+{
+    form_.closeWindow();
+}
+
+void FormHandlers::Button1Click()
+{
+    form_.setHint(std::string(texts::judging), texts::judgingLeft);
+    game_.game();
+}
