@@ -167,10 +167,14 @@ int Application::run(TForm1 &form)
     }
 }
 
+// A box takes the focus away from the main window's controls as it disables
+// the window; closing it gives it back where it was.
 void Application::showMessage(const std::wstring &text)
 {
-    const HWND owner = form_ ? form_->handle() : window_;
-    showMessageBox(owner, title_, text);
+    const HWND focused = GetFocus();
+    showMessageBox(form_ ? form_->handle() : window_, title_, text);
+    if (focused && IsWindow(focused))
+        SetFocus(focused);
 }
 
 void Application::reportCurrentFailure()
@@ -178,6 +182,7 @@ void Application::reportCurrentFailure()
     const std::wstring text = widen(errorBoxText(currentFailureMessage()));
     // The box is the application window's; the main window waits for it too.
     const HWND main = form_ ? form_->handle() : nullptr;
+    const HWND focused = GetFocus();
     const bool mainWasEnabled = main && IsWindowEnabled(main);
     if (mainWasEnabled)
         EnableWindow(main, FALSE);
@@ -186,4 +191,6 @@ void Application::reportCurrentFailure()
         EnableWindow(main, TRUE);
         SetActiveWindow(main);
     }
+    if (focused && IsWindow(focused))
+        SetFocus(focused);
 }

@@ -96,6 +96,15 @@ void fitLabelToText(HWND label, HFONT font, bool wraps)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+HWND firstTabStopOf(HWND sheet)
+{
+    for (HWND child = GetWindow(sheet, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongPtrW(child, GWL_STYLE) & WS_TABSTOP) && IsWindowVisible(child) && IsWindowEnabled(child))
+            return child;
+    }
+    return nullptr;
+}
+
 // A sheet of the page control is a child dialog, so that the dialog keys
 // walk into it and its background is the tab's. It passes its controls'
 // notifications on to the window.
@@ -347,7 +356,7 @@ void TForm1::switchSheetByKeyboard(int step)
     const int next = (TabCtrl_GetCurSel(pageControl_) + step + count) % count;
     TabCtrl_SetCurSel(pageControl_, next);
     showSelectedSheet();
-    if (const HWND first = GetNextDlgTabItem(sheets_[static_cast<std::size_t>(next)], nullptr, FALSE)) {
+    if (const HWND first = firstTabStopOf(sheets_[static_cast<std::size_t>(next)])) {
         if (SendMessageW(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
             SendMessageW(first, EM_SETSEL, 0, -1);
         SetFocus(first);

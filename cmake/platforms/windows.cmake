@@ -7,6 +7,11 @@ if(MINGW)
 endif()
 add_subdirectory(windows)
 
+# Cross-built, the tests run under Wine, in a prefix inside the build folder.
+if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    set(CMAKE_CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/windows/wine.sh ${PROJECT_BINARY_DIR}/wine-prefix)
+endif()
+
 if(BUILD_TESTING)
     add_subdirectory(tests/windows)
 endif()

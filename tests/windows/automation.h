@@ -1,0 +1,70 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// What a player saw in one box before pressing its OK button.
+struct SeenBox {
+    std::wstring windowClass;
+    std::wstring caption;
+    std::wstring text;
+    bool hasIcon = false;
+    bool okIsAPushButton = false;
+    HWND owner = nullptr;
+    bool mainWindowEnabled = true;
+    RECT frame{};
+};
+
+// The game as an automation client drives it from another process: it is
+// started, its windows are found by class and caption and its controls by
+// their identifiers, texts are read and set with window messages, buttons
+// are pressed, and every box that opens is read and closed by its OK button.
+class GameProcess {
+public:
+    explicit GameProcess(const std::wstring &executable, int showCommand = SW_SHOWNORMAL);
+    ~GameProcess();
+    GameProcess(const GameProcess &) = delete;
+    GameProcess &operator=(const GameProcess &) = delete;
+
+    HWND mainWindow() const { return main_; }
+    HWND applicationWindow() const { return application_; }
+    HWND control(int id) const;
+
+    std::wstring text(int id) const;
+    void setText(int id, const std::wstring &text);
+    std::vector<std::wstring> history() const;
+    int selectedTab() const;
+    bool isChecked(int id) const;
+    bool isEnabled(int id) const;
+
+    // Sends a message as a player's action would arrive, answers each box the
+    // action opens, and returns once the action is done, with the boxes seen.
+    std::vector<SeenBox> act(HWND target, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    std::vector<SeenBox> click(int id) { return act(control(id), BM_CLICK); }
+    std::vector<SeenBox> selectTab(int index);
+    // Types keys on the real keyboard into the game's window, held down
+    // together and let go in reverse, then answers boxes until done() holds.
+    std::vector<SeenBox> pressKeys(const std::vector<WORD> &keys, const std::function<bool()> &done);
+
+    bool hasEnded() const { return WaitForSingleObject(process_.hProcess, 0) == WAIT_OBJECT_0; }
+    // Waits for the process to end; its exit code.
+    DWORD exitCode(DWORD milliseconds = 10000);
+
+private:
+    bool answerOpenBox(std::vector<SeenBox> &seen);
+
+    PROCESS_INFORMATION process_{};
+    HWND main_ = nullptr;
+    HWND application_ = nullptr;
+};
+
+// The top-level windows of a process with the given class, visible or not.
+std::vector<HWND> windowsOf(DWORD processId, const wchar_t *windowClass);
+std::wstring windowClassOf(HWND window);
+std::wstring windowTextOf(HWND window);
+// A path from the command line as Windows names it: a Unix one under Wine
+// lies on drive Z:.
+std::wstring windowsPath(const std::string &path);

@@ -1,0 +1,321 @@
+#include "automation.h"
+#include "control_ids.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+std::wstring gameExecutable;  // from the command line
+
+namespace {
+
+using namespace control_id;
+
+const std::wstring kNewGame = L"Новая игра началась!";
+const std::wstring kOutOfRange = L"Вы ввели число, которое компьютер не мог загадать по правилам!";
+
+std::wstring answer(int same, int placed)
+{
+    return L"Количество одинаковых чисел в вопросе и загаданом числе " + std::to_wstring(same) + L", из них "
+        + std::to_wstring(placed) + L" стоят на правильных местах";
+}
+
+std::vector<std::wstring> textsOf(const std::vector<SeenBox> &boxes)
+{
+    std::vector<std::wstring> texts;
+    for (const SeenBox &box : boxes)
+        texts.push_back(box.text);
+    return texts;
+}
+
+// A control's rectangle on the sheet that holds it.
+RECT rectOnSheet(HWND control)
+{
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT *>(&rect), 2);
+    return rect;
+}
+
+HWND focusOf(const GameProcess &game)
+{
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(game.mainWindow(), nullptr), &thread);
+    return thread.hwndFocus;
+}
+
+// The game started afresh for each test, as a player finds it.
+class WindowTest : public testing::Test {
+protected:
+    GameProcess game{gameExecutable};
+
+    std::vector<SeenBox> guess(const std::wstring &entry)
+    {
+        game.setText(Edit1, entry);
+        return game.click(Button1);
+    }
+    std::wstring secret() { return guess(L"zulbak").at(0).text; }
+};
+
+TEST_F(WindowTest, OpensAsTheStoredFormWithTheSettingsTabInFront)
+{
+    const HWND main = game.mainWindow();
+    EXPECT_EQ(windowTextOf(main), L"Цифрянка");
+    EXPECT_TRUE(GetWindowLongPtrW(main, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    EXPECT_EQ(GetWindow(main, GW_OWNER), game.applicationWindow());
+    RECT frame{}, client{};
+    GetWindowRect(main, &frame);
+    GetClientRect(main, &client);
+    EXPECT_EQ(frame.left, 322);
+    EXPECT_EQ(frame.top, 165);
+    EXPECT_EQ(client.right, 458);
+    EXPECT_EQ(client.bottom, 289);
+
+    EXPECT_EQ(game.selectedTab(), 1);
+    EXPECT_FALSE(game.isEnabled(Button1));
+    EXPECT_TRUE(game.isChecked(RadioButton2));
+    EXPECT_EQ(game.text(Edit1), L"0");
+    EXPECT_EQ(game.text(Label2), L"Введите первый вопрос!");
+    EXPECT_EQ(game.text(Label3), answer(0, 0));
+    EXPECT_EQ(game.text(Label5), L"от 100 до 999");
+    EXPECT_TRUE(game.history().empty());
+    EXPECT_EQ(focusOf(game), game.control(PageControl1));
+
+    const struct {
+        int id;
+        const wchar_t *windowClass;
+        RECT stored;  // left, top, right, bottom on the sheet
+    } controls[] = {
+        {Edit1, L"Edit", {48, 40, 48 + 121, 40 + 21}},
+        {GroupBox1, L"Button", {224, 4, 224 + 201, 4 + 233}},
+        {ListBox1, L"ListBox", {224 + 16, 4 + 26, 224 + 16 + 169, 4 + 26 + 188}},
+        {Button1, L"Button", {72, 72, 72 + 75, 72 + 25}},
+        {GroupBox2, L"Button", {8, 100, 8 + 209, 100 + 137}},
+        {RadioButton1, L"Button", {8, 56, 8 + 113, 56 + 17}},
+        {RadioButton6, L"Button", {8, 176, 8 + 113, 176 + 17}},
+        {GroupBox3, L"Button", {168, 8, 168 + 257, 8 + 225}},
+    };
+    for (const auto &c : controls) {
+        const HWND control = game.control(c.id);
+        EXPECT_EQ(windowClassOf(control), c.windowClass) << c.id;
+        const RECT rect = rectOnSheet(control);
+        EXPECT_TRUE(EqualRect(&rect, &c.stored)) << c.id << ": " << rect.left << "," << rect.top << " "
+                                                 << rect.right << "," << rect.bottom;
+    }
+    // Labels keep their stored left edge and top, inside their group box.
+    EXPECT_EQ(rectOnSheet(game.control(Label5)).left, 168 + 94);
+    EXPECT_EQ(rectOnSheet(game.control(Label2)).top, 100 + 32);
+}
+
+TEST_F(WindowTest, TheApplicationWindowStandsForTheProgramOnTheTaskbar)
+{
+    const HWND application = game.applicationWindow();
+    EXPECT_EQ(windowTextOf(application), L"Tsifryanka");
+    EXPECT_TRUE(IsWindowVisible(application));
+    EXPECT_FALSE(GetWindowLongPtrW(application, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+    EXPECT_EQ(GetWindow(application, GW_OWNER), nullptr);
+    RECT frame{};
+    GetWindowRect(application, &frame);
+    EXPECT_EQ(frame.right - frame.left, 0);
+    EXPECT_EQ(frame.bottom - frame.top, 0);
+}
+
+TEST_F(WindowTest, RoadOfOneGameToAWinAndBeyond)
+{
+    const auto opening = game.selectTab(0);
+    ASSERT_EQ(opening.size(), 1u);
+    const SeenBox &box = opening.front();
+    EXPECT_EQ(box.windowClass, L"#32770");
+    EXPECT_EQ(box.caption, L"Tsifryanka");
+    EXPECT_EQ(box.text, kNewGame);
+    EXPECT_FALSE(box.hasIcon);
+    EXPECT_TRUE(box.okIsAPushButton);
+    EXPECT_EQ(box.owner, game.mainWindow());
+    EXPECT_FALSE(box.mainWindowEnabled);
+    EXPECT_TRUE(game.isEnabled(Button1));
+
+    const std::wstring digits = secret();
+    ASSERT_EQ(digits.size(), 3u);
+    std::wstring swapped = digits;
+    std::swap(swapped[0], swapped[1]);
+
+    EXPECT_TRUE(guess(swapped).empty());
+    EXPECT_EQ(game.text(Label2), L"Подсказка:");
+    EXPECT_EQ(game.text(Label3), answer(3, 1));
+    EXPECT_EQ(game.history(), (std::vector<std::wstring>{L"1) " + swapped + L" - Б:1 и К:2"}));
+
+    EXPECT_TRUE(guess(digits).empty());
+    EXPECT_EQ(game.text(Label2), L"Вы выйграли!");
+    EXPECT_EQ(rectOnSheet(game.control(Label2)).left, 8 + 65);
+    EXPECT_EQ(game.text(Label3), L"Поздравляем Вас с победой!\rВы отгдали число с 1 попыток");
+    EXPECT_EQ(rectOnSheet(game.control(Label3)).left, 8 + 26);
+    EXPECT_EQ(game.history().size(), 1u);
+
+    // The game goes on with the same secret.
+    guess(swapped);
+    EXPECT_EQ(game.history().back(), L"2) " + swapped + L" - Б:1 и К:2");
+    EXPECT_EQ(game.text(Edit1), swapped);
+}
+
+TEST_F(WindowTest, RejectedEntriesLeaveTheGameAsItWas)
+{
+    game.selectTab(0);
+    const struct {
+        std::wstring entry;
+        std::wstring shown;
+        bool isError;
+    } cases[] = {
+        {L"abc", L"'abc' is not a valid integer value.", true},
+        {L"", L"'' is not a valid integer value.", true},
+        {L"123 ", L"'123 ' is not a valid integer value.", true},
+        {L" zulbak", L"' zulbak' is not a valid integer value.", true},
+        {L"99", kOutOfRange, false},
+        {L"1000", kOutOfRange, false},
+        {L"$FFFFFFFF", kOutOfRange, false},
+    };
+    for (const auto &c : cases) {
+        const auto boxes = guess(c.entry);
+        ASSERT_EQ(boxes.size(), 1u) << c.shown;
+        EXPECT_EQ(boxes[0].text, c.shown);
+        EXPECT_EQ(boxes[0].caption, L"Tsifryanka");
+        EXPECT_EQ(boxes[0].windowClass, L"#32770");
+        EXPECT_EQ(boxes[0].hasIcon, c.isError);
+        EXPECT_EQ(boxes[0].owner, c.isError ? game.applicationWindow() : game.mainWindow());
+        EXPECT_FALSE(boxes[0].mainWindowEnabled);
+        EXPECT_EQ(game.text(Label2), L"Подсказка:");
+        EXPECT_EQ(game.text(Edit1), c.entry);
+        EXPECT_TRUE(game.history().empty());
+    }
+    // Play goes on.
+    std::wstring swapped = secret();
+    std::swap(swapped[0], swapped[1]);
+    EXPECT_TRUE(guess(swapped).empty());
+    EXPECT_EQ(game.history().size(), 1u);
+}
+
+TEST_F(WindowTest, AChosenLevelAppliesFromTheNextGame)
+{
+    EXPECT_TRUE(game.click(RadioButton1).empty());
+    EXPECT_TRUE(game.isChecked(RadioButton1));
+    EXPECT_FALSE(game.isChecked(RadioButton2));
+    EXPECT_EQ(game.text(Label5), L"от 10 до 99");
+    EXPECT_EQ(rectOnSheet(game.control(Label5)).left, 168 + 98);
+
+    game.click(RadioButton6);
+    EXPECT_EQ(game.text(Label5), L"от 1000000 до 9999999");
+    EXPECT_EQ(rectOnSheet(game.control(Label5)).left, 168 + 72);
+    game.click(RadioButton1);
+
+    EXPECT_EQ(textsOf(game.selectTab(0)), std::vector<std::wstring>{kNewGame});
+    const std::wstring digits = secret();
+    EXPECT_EQ(digits.size(), 2u);
+    EXPECT_EQ(textsOf(guess(L"100")), std::vector<std::wstring>{kOutOfRange});
+    EXPECT_TRUE(guess(digits).empty());
+    EXPECT_EQ(game.text(Label2), L"Вы выйграли!");
+}
+
+TEST_F(WindowTest, TheKeyboardAlonePlaysTheWindow)
+{
+    // F2 on the settings tab: no game yet, only the button enabled.
+    EXPECT_TRUE(game.pressKeys({VK_F2}, [&] { return game.isEnabled(Button1); }).empty());
+    EXPECT_EQ(game.selectedTab(), 1);
+
+    // Tab from the tab strip reaches the checked level; the arrows walk the
+    // levels round, choosing each one.
+    game.pressKeys({VK_TAB}, [&] { return focusOf(game) == game.control(RadioButton2); });
+    game.pressKeys({VK_UP}, [&] { return game.isChecked(RadioButton1); });
+    EXPECT_EQ(game.text(Label5), L"от 10 до 99");
+    game.pressKeys({VK_UP}, [&] { return game.isChecked(RadioButton6); });
+    EXPECT_EQ(game.text(Label5), L"от 1000000 до 9999999");
+    game.pressKeys({VK_DOWN}, [&] { return game.isChecked(RadioButton1); });
+
+    // Ctrl+Tab: the play tab, a new game, the entry focused with its text selected.
+    const auto boxes = game.pressKeys({VK_CONTROL, VK_TAB}, [&] { return game.selectedTab() == 0; });
+    EXPECT_EQ(textsOf(boxes), std::vector<std::wstring>{kNewGame});
+    EXPECT_EQ(focusOf(game), game.control(Edit1));
+    DWORD start = 1, end = 0;
+    SendMessageW(game.control(Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 1u);
+
+    // F2 on the play tab starts a new game at once.
+    guess(L"10");
+    game.pressKeys({VK_F2}, [&] { return game.history().empty(); });
+
+    // Ctrl+Shift+Tab goes back to the checked level.
+    game.pressKeys({VK_CONTROL, VK_SHIFT, VK_TAB}, [&] { return game.selectedTab() == 1; });
+    EXPECT_EQ(focusOf(game), game.control(RadioButton1));
+}
+
+TEST(Shell, ARenamedExecutableGoesByItsNewName)
+{
+    wchar_t folder[MAX_PATH];
+    GetTempPathW(MAX_PATH, folder);
+    const std::wstring renamed = std::wstring(folder) + L"CIFRY.GAME.EXE";
+    ASSERT_TRUE(CopyFileW(gameExecutable.c_str(), renamed.c_str(), FALSE));
+    {
+        GameProcess game(renamed);
+        EXPECT_EQ(windowTextOf(game.applicationWindow()), L"Cifry");
+        EXPECT_EQ(game.selectTab(0).at(0).caption, L"Cifry");
+        game.setText(Edit1, L"x");
+        EXPECT_EQ(game.click(Button1).at(0).caption, L"Cifry");
+    }
+    DeleteFileW(renamed.c_str());
+}
+
+TEST(Shell, EveryWayOutEndsWithExitCodeZero)
+{
+    {
+        GameProcess game(gameExecutable);
+        game.selectTab(0);
+        PostMessageW(game.mainWindow(), WM_COMMAND, N4, 0);  // "Выход"
+        EXPECT_EQ(game.exitCode(), 0u);
+    }
+    {
+        GameProcess game(gameExecutable);
+        PostMessageW(game.mainWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);  // the close box
+        EXPECT_EQ(game.exitCode(), 0u);
+    }
+    {
+        GameProcess game(gameExecutable);
+        PostMessageW(game.applicationWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);  // the taskbar button's Close
+        EXPECT_EQ(game.exitCode(), 0u);
+    }
+    {
+        GameProcess game(gameExecutable);
+        game.pressKeys({VK_MENU, VK_F4}, [&] { return game.hasEnded(); });
+        EXPECT_EQ(game.exitCode(), 0u);
+    }
+}
+
+TEST(Shell, StartsMinimisedAsATaskbarButtonOnlyOrMaximised)
+{
+    {
+        GameProcess game(gameExecutable, SW_SHOWMINNOACTIVE);
+        EXPECT_FALSE(IsWindowVisible(game.mainWindow()));
+        EXPECT_TRUE(IsWindowVisible(game.applicationWindow()));
+        EXPECT_TRUE(IsIconic(game.applicationWindow()));
+        game.act(game.applicationWindow(), WM_SYSCOMMAND, SC_RESTORE);
+        EXPECT_TRUE(IsWindowVisible(game.mainWindow()));
+    }
+    {
+        GameProcess game(gameExecutable, SW_SHOWMAXIMIZED);
+        EXPECT_TRUE(IsWindowVisible(game.mainWindow()));
+        EXPECT_TRUE(IsZoomed(game.mainWindow()));
+    }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    testing::InitGoogleTest(&argc, argv);
+    if (argc != 2) {
+        fprintf(stderr, "usage: window_tests GAME.EXE\n");
+        return 2;
+    }
+    gameExecutable = windowsPath(argv[1]);
+    return RUN_ALL_TESTS();
+}
