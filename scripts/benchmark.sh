@@ -13,7 +13,7 @@ build="$root/build-bench"
 
 if [[ -z ${INSIDE_XVFB:-} ]]; then
     source "$root/scripts/packages.sh"
-    install_missing "${project_packages[@]}" libbenchmark-dev
+    install_missing "${play_packages[@]}" xvfb libbenchmark-dev
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTSIFRYANKA_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$build" --parallel "$(nproc)" >/dev/null
     INSIDE_XVFB=1 exec "$root/tests/with_x_server.sh" "$0" "$@"
@@ -64,7 +64,7 @@ for ((i = 0; i < runs; i++)); do
     esac
     for name in "${order[@]}"; do
         case $name in
-            game) program="$build/app/Tsifryanka" ;;
+            game) program="$build/Tsifryanka" ;;
             minimal) program="$build/bench/minimal_window" ;;
             text) program="$build/bench/minimal_label_window" ;;
         esac

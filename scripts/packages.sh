@@ -1,17 +1,29 @@
-# What the project needs from Debian's packages, and a way to install those
+# What each command needs from Debian's packages, and a way to install those
 # missing (apt-get, as root or through sudo). Sourced by the other scripts.
 
-project_packages=(
+# Building and playing the game.
+play_packages=(
     g++ make cmake                      # the compiler and the build
-    valgrind                            # the memory check of a scripted game
     qt6-base-dev qt6-qpa-plugins        # Qt 6 Widgets and its platforms
     fonts-dejavu-core                   # a sans-serif font for the window
-    libgtest-dev                        # the game rules' tests
-    xvfb xdotool                        # the end-to-end test drives a real window
+)
+
+# Cross-building the Windows executable.
+windows_packages=(
+    cmake make
+    g++-mingw-w64-x86-64-posix          # the compiler, its runtimes and windres
+)
+
+# Everything the tests need beyond building and playing.
+test_packages=(
+    "${windows_packages[@]}"
+    libgtest-dev googletest             # the rules' tests, here and cross-built
+    valgrind                            # the memory check of a scripted game
+    xvfb xdotool                        # X servers of their own; driving a real window
     dbus at-spi2-core                   # the accessibility bus, for the screen reader checks
     python3-pyatspi gir1.2-atspi-2.0    # reading the window through that bus
-    binutils-mingw-w64-x86-64           # checks the Windows resource script
-    dpkg-dev file desktop-file-utils appstream  # the install and package checks
+    wine wine64                         # running the Windows build
+    dpkg-dev file desktop-file-utils appstream lintian  # the install and package checks
 )
 
 install_missing() {

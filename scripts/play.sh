@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and starts the game.
+# Installs what building and playing need and is missing, builds, and starts
+# the game.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-exec "$build/app/Tsifryanka"
+source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
+install_missing "${play_packages[@]}"
+BUILD_TESTING=OFF source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
+exec "$build/Tsifryanka"

@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need and is not there yet, then
-# configures and builds into build/. Sourced by play.sh and test.sh.
+# Configures and builds the game into build/, with or without its tests
+# (BUILD_TESTING, ON unless the caller says otherwise). Sourced by play.sh
+# and test.sh once they have installed what they need.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build"
 
-source "$root/scripts/packages.sh"
-install_missing "${project_packages[@]}"
-
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING="${BUILD_TESTING:-ON}" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"

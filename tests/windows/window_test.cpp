@@ -139,7 +139,7 @@ TEST_F(WindowTest, RoadOfOneGameToAWinAndBeyond)
     const std::wstring digits = secret();
     ASSERT_EQ(digits.size(), 3u);
     std::wstring swapped = digits;
-    std::swap(swapped[0], swapped[1]);
+    std::swap(swapped[1], swapped[2]);  // the first digit, never 0, stays first
 
     EXPECT_TRUE(guess(swapped).empty());
     EXPECT_EQ(game.text(Label2), L"Подсказка:");
@@ -190,7 +190,7 @@ TEST_F(WindowTest, RejectedEntriesLeaveTheGameAsItWas)
     }
     // Play goes on.
     std::wstring swapped = secret();
-    std::swap(swapped[0], swapped[1]);
+    std::swap(swapped[1], swapped[2]);  // the first digit, never 0, stays first
     EXPECT_TRUE(guess(swapped).empty());
     EXPECT_EQ(game.history().size(), 1u);
 }
