@@ -249,6 +249,29 @@ TEST_F(WindowTest, TheKeyboardAlonePlaysTheWindow)
     EXPECT_EQ(focusOf(game), game.control(RadioButton1));
 }
 
+// A long paste converts or fails with its whole text, and the entry keeps
+// it. Wine's edit control slows down past tens of thousands of characters
+// (and its window ends on a megabyte sent from another process), so the
+// paste here is 20,000 characters; the rules meet longer ones in their own
+// tests.
+TEST_F(WindowTest, ALongPasteIsJudgedWhole)
+{
+    game.selectTab(0);
+    constexpr std::size_t kLong = 20000;
+    EXPECT_TRUE(guess(std::wstring(kLong, L' ') + L"123").empty());  // leading blanks are skipped
+    const bool won = game.text(Label2) == L"Вы выйграли!";
+    EXPECT_EQ(game.history().size(), won ? 0u : 1u);
+    if (!won) {
+        EXPECT_EQ(game.history()[0].substr(0, 7), L"1) 123 ");
+    }
+
+    const std::wstring digits(kLong, L'7');
+    const auto boxes = guess(digits);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"'" + digits + L"' is not a valid integer value.");
+    EXPECT_EQ(game.text(Edit1), digits);
+}
+
 TEST(Shell, ARenamedExecutableGoesByItsNewName)
 {
     wchar_t folder[MAX_PATH];
