@@ -37,6 +37,14 @@ std::vector<HWND> childrenOf(HWND parent)
     return children;
 }
 
+RECT clientRectOf(HWND child, HWND parent)
+{
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT *>(&rect), 2);
+    return rect;
+}
+
 // Lets the messages of this thread through (the replies to our sends among
 // them) for a moment.
 void pumpFor(DWORD milliseconds)
@@ -196,10 +204,13 @@ bool GameProcess::answerOpenBox(std::vector<SeenBox> &seen)
         const auto style = GetWindowLongPtrW(child, GWL_STYLE);
         if (kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON)
             read.hasIcon = true;
-        else if (kind == L"Static" && read.text.empty())
+        else if (kind == L"Static" && read.text.empty()) {
             read.text = windowTextOf(child);
+            read.textRect = clientRectOf(child, box);
+        }
         else if (kind == L"Button" && windowTextOf(child) == L"OK") {
             ok = child;
+            read.okRect = clientRectOf(child, box);
             const auto type = style & BS_TYPEMASK;
             read.okIsAPushButton = type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
         }

@@ -16,6 +16,8 @@ struct SeenBox {
     HWND owner = nullptr;
     bool mainWindowEnabled = true;
     RECT frame{};
+    RECT textRect{};  // in the box's client area
+    RECT okRect{};
 };
 
 // The game as an automation client drives it from another process: it is

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,33 @@ RECT rectOnSheet(HWND control)
     GetWindowRect(control, &rect);
     MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT *>(&rect), 2);
     return rect;
+}
+
+// The message box's measures, in the average width of the 52 Latin letters
+// and the line height of the system's message font.
+struct BoxUnits {
+    int cx;
+    int cy;
+    int okTextWidth;
+};
+
+BoxUnits messageBoxUnits()
+{
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+    const HFONT font = CreateFontIndirectW(&metrics.lfMessageFont);
+    const HDC dc = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE letters{}, ok{};
+    GetTextExtentPoint32W(dc, L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+    GetTextExtentPoint32W(dc, L"OK", 2, &ok);
+    TEXTMETRICW text{};
+    GetTextMetricsW(dc, &text);
+    SelectObject(dc, previous);
+    ReleaseDC(nullptr, dc);
+    DeleteObject(font);
+    return {letters.cx / 52, text.tmHeight, static_cast<int>(ok.cx)};
 }
 
 HWND focusOf(const GameProcess &game)
@@ -135,6 +164,18 @@ TEST_F(WindowTest, RoadOfOneGameToAWinAndBeyond)
     EXPECT_EQ(box.owner, game.mainWindow());
     EXPECT_FALSE(box.mainWindowEnabled);
     EXPECT_TRUE(game.isEnabled(Button1));
+
+    // Sized to its text by the box's measures, and centred on the screen.
+    const BoxUnits u = messageBoxUnits();
+    EXPECT_EQ(box.textRect.left, 2 * u.cx);
+    EXPECT_EQ(box.textRect.top, u.cy);
+    EXPECT_EQ(box.okRect.right - box.okRect.left, std::max(static_cast<int>(std::lround(12.5 * u.cx)), u.okTextWidth + 8));
+    EXPECT_NEAR(box.okRect.bottom - box.okRect.top, 1.75 * u.cy, 0.5);
+    EXPECT_NEAR(box.okRect.top - box.textRect.bottom, 1.25 * u.cy, 0.5);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN);
+    const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    EXPECT_NEAR((box.frame.left + box.frame.right) / 2.0, screenWidth / 2.0, 1.0);
+    EXPECT_NEAR((box.frame.top + box.frame.bottom) / 2.0, screenHeight / 2.0, 1.0);
 
     const std::wstring digits = secret();
     ASSERT_EQ(digits.size(), 3u);
