@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The least a Qt Widgets program can show with text in it: the one-off cost
 // of loading the font system, which any window with text pays, is in here.
 #include <QApplication>

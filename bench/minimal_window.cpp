@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up: the least a Qt Widgets program can show.
 #include <QApplication>
 #include <QWidget>

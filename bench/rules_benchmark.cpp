@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the rules cost: a new game's draw at every level, and one judged guess.
 #include "game.h"
 #include "levels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a guess judged through the window costs with an empty history and
 // with 100,000 lines in it, and what memory the history's lines take.
 #include "random_source.h"

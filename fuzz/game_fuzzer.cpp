@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Feeds any bytes to the integer conversion, and, as a player's entry, to one
 // judged guess at the level the first byte picks. Aborts where a result breaks
 // the rules; the sanitizers report everything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "application_title.h"
 
 std::u16string applicationTitle(std::u16string_view executablePath, const LowerCase &lower)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "form_handlers.h"
 
 #include "form_port.h"

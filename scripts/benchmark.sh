@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Measures the game against the least a Qt Widgets program can show, and
 # against the least it can show with text in it (all built here with the same
 # CMake, in Release): time from launch until the window is on screen, memory

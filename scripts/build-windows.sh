@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Cross-builds the Windows executable with mingw-w64 into
 # build-windows/Tsifryanka.exe, installing what is missing first. With
 # BUILD_TESTING=ON (as scripts/test.sh sets it) its tests are built too.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Fuzzes the integer conversion and a judged guess for a bounded time
 # (seconds, 60 by default) with libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer. Exits non-zero on any finding, which it keeps

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What each command needs from Debian's packages, and a way to install those
 # missing (apt-get, as root or through sudo). Sourced by the other scripts.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building and playing need and is missing, builds, and starts
 # the game.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Configures and builds the game into build/, with or without its tests
 # (BUILD_TESTING, ON unless the caller says otherwise). Sourced by play.sh
 # and test.sh once they have installed what they need.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what building and testing need and is missing, builds, and runs
 # every test without a display: the Qt build as built, then built again with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows build

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command as a screen reader would meet it: in a real X server (Xvfb),
 # with a session bus and the accessibility bus, and Qt's bridge to it on.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Qt 6 Widgets front end, its installation and package, its benchmarks
 # and its tests.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)

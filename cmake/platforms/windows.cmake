@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The native Win32 front end: one static executable, and its tests, run
 # under Wine when cross-built.
 enable_language(RC)

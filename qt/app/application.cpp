@@ -1,10 +1,13 @@
+// SPDX-License-Identifier: MIT
 #include "application.h"
 
 #include "application_title.h"
 #include "failure_text.h"
+#include "icon_pixels.h"
 #include "message_boxes.h"
 
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QProxyStyle>
 
@@ -30,8 +33,10 @@ Application::Application(int &argc, char **argv) : QApplication(argc, argv)
     // The name is also the window class on X11; the caption stays the window's.
     setApplicationName(titleOfExecutable(applicationFilePath()));
     setDesktopFileName(QStringLiteral(TSIFRYANKA_DESKTOP_ID));
-    // From a pixmap: naming the file would make Qt look for icon engine plugins.
-    setWindowIcon(QIcon(QPixmap(QStringLiteral(":/tsifryanka/tsifryanka.png"))));
+    // From pixels in the program: decoding a file would load Qt's image
+    // format plugins, and naming one its icon engine plugins.
+    const QImage icon(reinterpret_cast<const uchar *>(kIconPixels), kIconSize, kIconSize, QImage::Format_ARGB32);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon)));
     setStyle(new KeyboardMenuStyle);
 }
 

@@ -1,15 +1,19 @@
+// SPDX-License-Identifier: MIT
 #include "tform1.h"
 #include "ui_tform1.h"
 
 #include "application.h"
+#include "window_placement.h"
 #include "message_boxes.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 
@@ -84,7 +88,11 @@ void TForm1::placeLayout()
         fitLabelToText(*label);
     ui->centralwidget->setFixedSize(scale_(storedClientSize.width()), scale_(storedClientSize.height()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(kStoredPosition);
+    adjustSize();
+    const QScreen *screen = QGuiApplication::screenAt(kStoredPosition);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    move(screen ? placeInside(QRect(kStoredPosition, size()), screen->availableGeometry()) : kStoredPosition);
 }
 
 void TForm1::setUpKeyboard()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "integer_conversion.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fake_window.h"
 #include "form_handlers.h"
 #include "integer_conversion.h"

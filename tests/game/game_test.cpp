@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "fake_window.h"
 #include "game.h"
 #include "integer_conversion.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 cmake_minimum_required(VERSION 3.25)
 # The Windows executable stays under a megabyte and imports only libraries
 # that every Windows has.

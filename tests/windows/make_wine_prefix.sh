@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Makes the tests' Wine prefix: Wine's own files, and a virtual desktop of
 # 1024 x 768 in which Wine manages the windows itself, as Windows does. (Its
 # windows as X windows of their own, with no window manager in the test's X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "automation.h"
 #include "control_ids.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a Windows program under Wine, in the given prefix (made on first use),
 # without Wine's own chatter and without offering to install Mono or Gecko.
 # Afterwards the prefix's Wine server is stopped with whatever it still runs,

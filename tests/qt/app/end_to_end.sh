@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the built program in a real X server, plays a game from the keyboard
 # as a player would, leaves through "Выход" and expects exit code 0.
 # Runs itself again with an X server of its own.
@@ -25,23 +26,16 @@ answer_box() {  # the box has the application's title; Enter presses its OK
     fail "the box stayed open ($1)"
 }
 
-# Now and then, with many tests running at once, the program cannot reach the
-# X server as it starts and ends at once; it is then started again.
-for attempt in 1 2 3; do
-    "$program" &
-    pid=$!
-    window=
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name '^Цифрянка$' 2>/dev/null | head -n 1) || true
-        [[ -n $window ]] && break
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
+"$program" &
+pid=$!
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Цифрянка$' 2>/dev/null | head -n 1) || true
     [[ -n $window ]] && break
-    kill -0 "$pid" 2>/dev/null && fail "the window did not appear"
-    echo "end-to-end: the program ended as it started; again" >&2
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
 done
-[[ -n $window ]] || fail "the program would not start"
+[[ -n $window ]] || fail "the window did not appear"
 xdotool windowfocus --sync "$window"
 
 xdotool key ctrl+Tab                 # the play tab: a new game begins

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """Plays one guess through the accessibility bus, as a screen reader user's
 tools see the game: every control is found by its role and name, the entry is
 filled in and the button pressed through their interfaces, and the new history
@@ -65,24 +66,19 @@ def answer_box(app):
 
 
 def launch(path):
-    """Starts the program and waits for it on the bus. Now and then, with many
-    tests running at once, the program cannot reach the X server as it starts
-    and ends at once; it is then started again."""
-    for _ in range(3):
-        program = subprocess.Popen([path])
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline and program.poll() is None:
-            app = application()
-            if app is not None:
-                return program, app
-            time.sleep(0.1)
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
-            fail('not found: the application ' + APPLICATION)
-        print('screen reader check: the program ended as it started (exit %d); again' % program.returncode,
-              file=sys.stderr)
-    fail('the program would not start')
+    """Starts the program and waits for it on the bus."""
+    program = subprocess.Popen([path])
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline and program.poll() is None:
+        app = application()
+        if app is not None:
+            return program, app
+        time.sleep(0.1)
+    if program.poll() is None:
+        program.terminate()
+        program.wait(timeout=10)
+        fail('not found: the application ' + APPLICATION)
+    fail('the program ended as it started (exit %d)' % program.returncode)
 
 
 program, app = launch(sys.argv[1])

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "application_test_main.h"
 #include "box_answerer.h"
 #include "form_test.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "application_test_main.h"
 #include "form_test.h"
 #include "random_source.h"
