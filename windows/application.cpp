@@ -5,6 +5,7 @@
 #include "failure_text.h"
 #include "message_box.h"
 #include "text_conversion.h"
+#include "window_procedure.h"
 #include "tform1.h"
 
 #include <vector>
@@ -54,7 +55,7 @@ Application::Application(HINSTANCE instance) : instance_(instance), title_(title
     const auto icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.lpfnWndProc = windowProcedureOf<Application>;
     windowClass.hInstance = instance;
     windowClass.hIcon = icon;
     windowClass.hIconSm = icon;
@@ -77,17 +78,6 @@ Application::Application(HINSTANCE instance) : instance_(instance), title_(title
 Application::~Application()
 {
     DestroyWindow(window_);
-}
-
-LRESULT CALLBACK Application::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto *self = static_cast<Application *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_ = window;
-    }
-    auto *self = reinterpret_cast<Application *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
 // The taskbar button speaks for the main window: closing it closes the main

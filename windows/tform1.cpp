@@ -4,6 +4,7 @@
 #include "application.h"
 #include "form_layout.h"
 #include "text_conversion.h"
+#include "window_procedure.h"
 
 #include <commctrl.h>
 
@@ -152,7 +153,7 @@ TForm1::TForm1(Application &application, RandomSource &random)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = windowProcedure;
+    windowClass.lpfnWndProc = windowProcedureOf<TForm1>;
     windowClass.hInstance = application.instance();
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
@@ -243,17 +244,6 @@ HWND TForm1::control(int id) const
 {
     const auto &layout = layoutOf(id);
     return GetDlgItem(sheets_[static_cast<std::size_t>(layout.sheet)], id);
-}
-
-LRESULT CALLBACK TForm1::windowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE) {
-        auto *self = static_cast<TForm1 *>(reinterpret_cast<CREATESTRUCTW *>(lParam)->lpCreateParams);
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_ = window;
-    }
-    auto *self = reinterpret_cast<TForm1 *>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return self ? self->handle(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
