@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -176,7 +177,14 @@ void FormLayoutTest::firstStates()
 void FormLayoutTest::window()
 {
     QCOMPARE(form->windowTitle(), QStringLiteral("Цифрянка"));
-    QCOMPARE(form->pos(), QPoint(322, 165));
+    // At its stored place where it fits there (the headless screen is 800 x
+    // 600, too narrow for it), else inside the screen; tst_window_placement
+    // tries both in real X servers.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (available.contains(QRect(QPoint(322, 165), form->size())))
+        QCOMPARE(form->pos(), QPoint(322, 165));
+    else
+        QVERIFY(available.contains(QRect(form->pos(), form->size())));
     const QSize client = form->centralWidget()->size();
     QCOMPARE(client, QSize(form->layoutScale()(458), form->layoutScale()(289)));
     QVERIFY(form->layoutScale().factor() >= QFontMetricsF(form->font()).height() / 13.0);
