@@ -112,9 +112,12 @@ void TForm1::setUpKeyboard()
 
 // The history is a one-column table: unlike a list view, it does not lay out
 // every line again when one is added, so a long game stays quick. Lines are
-// one font line high; a screen reader names the table after its group.
+// one font line high; a screen reader names the table after its group. Its
+// column is made here, once the form has hidden the headers: a visible
+// header measures itself in bold, which would load a second font file.
 void TForm1::setUpHistory()
 {
+    ui->ListBox1->setColumnCount(1);
     QHeaderView &lines = *ui->ListBox1->verticalHeader();
     lines.setSectionResizeMode(QHeaderView::Fixed);
     lines.setMinimumSectionSize(scale_(lines.minimumSectionSize()));
