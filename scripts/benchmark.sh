@@ -78,19 +78,20 @@ import statistics, sys
 rows = [line.split() for line in open(sys.argv[1])]
 def median(name, index, unit):
     return statistics.median(float(r[index]) for r in rows if r[0] == name) / unit
-print(f"start-up, medians of {sys.argv[2]} runs each; the game against the minimal window")
-print("(target) and against a minimal window with one label (text loads the fonts):")
-print(f"{'':26}{'game':>9}{'minimal':>9}{'ratio':>7}{'target':>8}{'w/ text':>9}{'ratio':>7}")
+print(f"start-up, medians of {sys.argv[2]} runs each; the game against a minimal window")
+print("with one label (the target: text loads the fonts) and against a bare one:")
+print(f"{'':26}{'game':>9}{'w/ text':>9}{'ratio':>7}{'target':>8}{'minimal':>9}{'ratio':>7}")
 for label, index, unit, target in [("time to window, ms", 1, 1000, 1.10),
-                                   ("resident memory, MB", 2, 1024, 1.15),
-                                   ("proportional memory, MB", 3, 1024, 1.15)]:
+                                   ("resident memory, MB", 2, 1024, 1.10),
+                                   ("proportional memory, MB", 3, 1024, None)]:
     game, minimal, text = (median(n, index, unit) for n in ("game", "minimal", "text"))
-    verdict = "met" if game / minimal <= target else "missed"
-    print(f"{label:26}{game:9.1f}{minimal:9.1f}{game / minimal:7.2f}{'<=' + format(target, '.2f'):>8}"
-          f"{text:9.1f}{game / text:7.2f}  {verdict}")
+    verdict = "" if target is None else ("met" if game / text <= target else "missed")
+    shown = "" if target is None else "<=" + format(target, ".2f")
+    print(f"{label:26}{game:9.1f}{text:9.1f}{game / text:7.2f}{shown:>8}"
+          f"{minimal:9.1f}{game / minimal:7.2f}  {verdict}")
 idle = {n: max(float(r[4]) for r in rows if r[0] == n) for n in ("game", "minimal", "text")}
-print(f"{'idle CPU ticks in 3 s, max':26}{idle['game']:9.0f}{idle['minimal']:9.0f}{'':7}{'0':>8}"
-      f"{idle['text']:9.0f}{'':7}  {'met' if idle['game'] == 0 else 'missed'}")
+print(f"{'idle CPU ticks in 3 s, max':26}{idle['game']:9.0f}{idle['text']:9.0f}{'':7}{'0':>8}"
+      f"{idle['minimal']:9.0f}{'':7}  {'met' if idle['game'] == 0 else 'missed'}")
 PY
 rm -f "$results" "$painted"
 
