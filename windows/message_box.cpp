@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "message_box.h"
 
+#include "empty_dialog.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -98,14 +100,6 @@ INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         return FALSE;
     }
 }
-
-// An empty dialog: the box's controls are made once its font is known.
-struct alignas(4) EmptyDialog {
-    DLGTEMPLATE header;
-    WORD menu;
-    WORD windowClass;
-    WORD title;
-};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "tform1.h"
 
 #include "application.h"
+#include "empty_dialog.h"
 #include "form_layout.h"
 #include "text_conversion.h"
 #include "window_procedure.h"
@@ -116,15 +117,8 @@ INT_PTR CALLBACK sheetProcedure(HWND sheet, UINT message, WPARAM wParam, LPARAM 
         SendMessageW(GetParent(sheet), message, wParam, lParam);
         return TRUE;
     }
-    return message == WM_INITDIALOG ? FALSE : FALSE;
+    return FALSE;
 }
-
-struct alignas(4) EmptyDialog {
-    DLGTEMPLATE header;
-    WORD menu;
-    WORD windowClass;
-    WORD title;
-};
 
 HWND createSheet(HWND window, int id, const RECT &area)
 {
