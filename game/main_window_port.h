@@ -4,6 +4,9 @@
 #include <optional>
 #include <string>
 
+// activeTabIndex() of the play tab "Игра"; the settings tab is 1.
+inline constexpr int kPlayTabIndex = 0;
+
 // What the game rules need of the main window. Texts are UTF-8; a line break
 // inside a text is a single '\r'. Left edges are layout pixels of the stored
 // form; the window scales them itself.
@@ -15,9 +18,6 @@
 // exactly one of: showMessage (cheat word or out of range); setHint followed
 // by setAnswer (a win); setAnswer followed by addHistoryLine (a scored guess).
 // An entry that is no integer throws from game() before any further call.
-// activeTabIndex() of the play tab "Игра"; the settings tab is 1.
-inline constexpr int kPlayTabIndex = 0;
-
 class MainWindowPort {
 public:
     virtual ~MainWindowPort() = default;

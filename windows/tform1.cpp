@@ -10,7 +10,6 @@
 #include <commctrl.h>
 
 #include <algorithm>
-#include <iterator>
 
 namespace {
 
@@ -97,6 +96,12 @@ void fitLabelToText(HWND label, HFONT font, bool wraps)
     ReleaseDC(label, dc);
     SetWindowPos(label, nullptr, 0, 0, lines.right, std::max<LONG>(lines.bottom, metrics.tmHeight),
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void setTabStop(HWND control, bool stop)
+{
+    const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+    SetWindowLongPtrW(control, GWL_STYLE, stop ? style | WS_TABSTOP : style & ~LONG_PTR{WS_TABSTOP});
 }
 
 HWND firstTabStopOf(HWND sheet)
@@ -228,7 +233,7 @@ void TForm1::createControls()
     SendMessageW(control(control_id::ListBox1), LB_SETITEMHEIGHT, 0, kHistoryLineHeight);
     const HWND checked = control(form_layout::kCheckedAtStart);
     SendMessageW(checked, BM_SETCHECK, BST_CHECKED, 0);
-    SetWindowLongPtrW(checked, GWL_STYLE, GetWindowLongPtrW(checked, GWL_STYLE) | WS_TABSTOP);
+    setTabStop(checked, true);
 
     TabCtrl_SetCurSel(pageControl_, form_layout::kInitialSheet);
     showSelectedSheet();
@@ -247,8 +252,8 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         onCommand(LOWORD(wParam), HIWORD(wParam));
         return 0;
     case WM_NOTIFY:
-        if (reinterpret_cast<const NMHDR *>(lParam)->hwndFrom == pageControl_
-            && reinterpret_cast<const NMHDR *>(lParam)->code == TCN_SELCHANGE) {
+        if (const auto *notice = reinterpret_cast<const NMHDR *>(lParam);
+            notice->hwndFrom == pageControl_ && notice->code == TCN_SELCHANGE) {
             showSelectedSheet();
             run([this] { handlers_.PageControl1Change(); });
         }
@@ -312,9 +317,8 @@ void TForm1::levelButtonClicked(int id)
     const HWND button = control(id);
     if (id == checkedLevelButton_ || SendMessageW(button, BM_GETCHECK, 0, 0) != BST_CHECKED)
         return;
-    const HWND previous = control(checkedLevelButton_);
-    SetWindowLongPtrW(previous, GWL_STYLE, GetWindowLongPtrW(previous, GWL_STYLE) & ~LONG_PTR{WS_TABSTOP});
-    SetWindowLongPtrW(button, GWL_STYLE, GetWindowLongPtrW(button, GWL_STYLE) | WS_TABSTOP);
+    setTabStop(control(checkedLevelButton_), false);
+    setTabStop(button, true);
     checkedLevelButton_ = id;
     run([this, id] { handlers_.RadioButtonClick(static_cast<std::size_t>(id - control_id::RadioButton1)); });
 }
