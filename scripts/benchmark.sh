@@ -31,10 +31,11 @@ measure() {
     local program=$1 start pid
     : >"$painted"
     start=$EPOCHREALTIME
+    # grep reads the log in blocks as it comes; a shell loop would read it a
+    # byte at a time and fall behind a program that logs more widgets.
     QT_LOGGING_RULES="qt.widgets.painting=true" "$program" 2> >(
-        while IFS= read -r line; do
-            [[ -s $painted || $line != *"Flushing top level"* ]] || echo "$EPOCHREALTIME" >"$painted"
-        done) &
+        grep -m1 -q "Flushing top level" && echo "$EPOCHREALTIME" >"$painted"
+        cat >/dev/null) &
     pid=$!
     until [[ -s $painted ]]; do
         kill -0 "$pid" 2>/dev/null || { echo "$program ended before showing a window" >&2; exit 1; }

@@ -6,6 +6,7 @@
 #include "window_placement.h"
 #include "message_boxes.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -23,6 +24,35 @@ constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | 
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 // Where the window first appears; the platform does not centre it.
 constexpr QPoint kStoredPosition{322, 165};
+// The form's size of type, as tform1.ui gives it.
+constexpr int kFormPointSize = 8;
+
+// A line edit lays out its text in the application's font as it is made,
+// before it takes its own; with the form's size as the application's while
+// the form is built, no font is loaded that the window never shows.
+class FormSizedApplicationFont {
+public:
+    FormSizedApplicationFont() : applicationFont_(QApplication::font())
+    {
+        QFont formSized = applicationFont_;
+        formSized.setPointSize(kFormPointSize);
+        QApplication::setFont(formSized);
+    }
+    ~FormSizedApplicationFont()
+    {
+        QApplication::setFont(applicationFont_);
+        // Until the event loop runs, Qt leaves telling the windows made
+        // meanwhile (the menu's list) to the caller.
+        QEvent changed(QEvent::ApplicationFontChange);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            QApplication::sendEvent(window, &changed);
+    }
+    FormSizedApplicationFont(const FormSizedApplicationFont &) = delete;
+    FormSizedApplicationFont &operator=(const FormSizedApplicationFont &) = delete;
+
+private:
+    const QFont applicationFont_;
+};
 
 QString fromUtf8(std::string_view text)
 {
@@ -55,7 +85,10 @@ void focusFirstControlOf(QWidget &page)
 TForm1::TForm1(RandomSource &random, QWidget *parent)
     : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), handlers_(*this, random)
 {
-    ui->setupUi(this);
+    {
+        const FormSizedApplicationFont sizedForTheForm;
+        ui->setupUi(this);
+    }
     radioButtons_ = {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3,
                      ui->RadioButton4, ui->RadioButton5, ui->RadioButton6};
     placeLayout();
@@ -71,10 +104,11 @@ void TForm1::placeLayout()
 {
     const QSize storedClientSize = size();
     // The form's 8 points are in the platform's sans serif, unless the font
-    // the layout was drawn with is there. Asking for a missing family by
-    // name would cost a search through every font at start-up.
+    // the layout was drawn with is installed. It is looked up in the list of
+    // families: asking for a family by name costs a search through the
+    // platform's aliases, and asking for a missing one a search through every font.
     const QString drawnWith = QStringLiteral("MS Sans Serif");
-    if (QFontDatabase::hasFamily(drawnWith)) {
+    if (QFontDatabase::families().contains(drawnWith, Qt::CaseInsensitive)) {
         QFont formFont = font();
         formFont.setFamily(drawnWith);
         setFont(formFont);

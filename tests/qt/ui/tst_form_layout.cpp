@@ -4,6 +4,7 @@
 #include "random_source.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -189,6 +190,12 @@ void FormLayoutTest::window()
     QCOMPARE(client, QSize(form->layoutScale()(458), form->layoutScale()(289)));
     QVERIFY(form->layoutScale().factor() >= QFontMetricsF(form->font()).height() / 13.0);
     QCOMPARE(form->font().pointSize(), 8);
+    QCOMPARE(control<QLineEdit>("Edit1")->font(), form->font());
+    // The form is built with the application's font at the form's size; the
+    // boxes and the menu's list keep the platform's font once it is built.
+    QVERIFY(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSize() != 8);
+    QCOMPARE(QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    QCOMPARE(control<QMenu>("N1")->font(), QApplication::font());
 
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
