@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+#include "application_style.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOption>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace {
+
+// Qt blends a run of this many pixels or more, stroked, in its pool of threads.
+constexpr int kShortestThreadedLine = 96;
+
+// A colour drawn over another, blended as the painter blends it.
+QColor over(const QColor &below, const QColor &above)
+{
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(below);
+    QPainter painter(&pixel);
+    painter.fillRect(0, 0, 1, 1, above);
+    painter.end();
+    return pixel.pixelColor(0, 0);
+}
+
+// A one-pixel-wide column, filled as a rectangle rather than stroked.
+void fillColumn(QPainter &painter, int x, int top, int bottom, const QColor &colour)
+{
+    painter.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), colour);
+}
+
+} // namespace
+
+// A menu bar asks at once for the picture of its overflow button, which our
+// one-menu bar never shows.
+QIcon ApplicationStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton)
+        return {};
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
+
+void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                     const QWidget *widget) const
+{
+    if (baseStyle()->name() == QLatin1String("fusion")) {
+        if (element == PE_FrameGroupBox) {
+            drawGroupBoxFrame(*option, *painter, widget);
+            return;
+        }
+        // A low frame is Fusion's to draw: its sides are short.
+        if (element == PE_FrameTabWidget && qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option)
+            && option->rect.height() >= kShortestThreadedLine) {
+            drawTabWidgetFrame(*option, *painter);
+            return;
+        }
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+int ApplicationStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                                QStyleHintReturn *returnData) const
+{
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+// Fusion draws a group box's frame from a picture file; this is that frame
+// below the title, where Fusion places it: a light box with a grey edge and
+// its corners cut.
+void ApplicationStyle::drawGroupBoxFrame(const QStyleOption &option, QPainter &painter, const QWidget *widget) const
+{
+    constexpr int kMarginBelowTitle = 3;
+    const int titleHeight =
+        std::max(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, &option, widget), option.fontMetrics.height());
+    const QRect frame = option.rect.adjusted(0, titleHeight + kMarginBelowTitle, 0, 0);
+    const QColor window = option.palette.window().color();
+    const QColor edge = window.darker(110);
+    painter.fillRect(frame.adjusted(1, 1, -1, -1), window.lighter(104));
+    painter.fillRect(QRect(frame.left() + 1, frame.top(), frame.width() - 2, 1), edge);
+    painter.fillRect(QRect(frame.left() + 1, frame.bottom(), frame.width() - 2, 1), edge);
+    fillColumn(painter, frame.left(), frame.top() + 1, frame.bottom() - 1, edge);
+    fillColumn(painter, frame.right(), frame.top() + 1, frame.bottom() - 1, edge);
+}
+
+// Fusion's frame round a tab widget's pages, pixel for pixel, filled where
+// Fusion strokes: Qt blends a stroked line a pixel at a time, and a long run
+// of those in its pool of threads, but a filled rectangle a row at a time.
+// The light line inside the outline lies on the frame's own colour, so it is
+// blended once here and filled opaque.
+void ApplicationStyle::drawTabWidgetFrame(const QStyleOption &option, QPainter &painter) const
+{
+    const QPalette &palette = option.palette;
+    // Fusion's colours, from the palette as Fusion takes them.
+    QColor button = palette.button().color();
+    button = button.lighter(100 + std::max(1, (180 - qGray(button.rgb())) / 6));
+    button.setHsv(button.hue(), static_cast<int>(button.saturation() * 0.75), button.value());
+    const QColor fill = button.lighter(104);
+    const QColor outline = palette.window().color().darker(140);
+    const QColor highlight = over(fill, QColor(255, 255, 255, 30));
+
+    QRect rect = option.rect.adjusted(0, 0, -1, -1);
+    painter.fillRect(rect, fill);
+    const auto &frame = static_cast<const QStyleOptionTabWidgetFrame &>(option);
+    if (frame.shape != QTabBar::RoundedSouth) {
+        rect.adjust(0, 0, 0, -1);
+        // A shadow under the bottom edge, over whatever lies below.
+        painter.fillRect(QRect(option.rect.bottomLeft(), option.rect.bottomRight()), QColor(0, 0, 0, 15));
+    }
+    // The outline, then a light line inside it.
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width() + 1, 1), outline);
+    painter.fillRect(QRect(rect.left(), rect.bottom() + 1, rect.width() + 1, 1), outline);
+    fillColumn(painter, rect.left(), rect.top(), rect.bottom() + 1, outline);
+    fillColumn(painter, rect.right() + 1, rect.top(), rect.bottom() + 1, outline);
+    const QRect inner = rect.adjusted(1, 1, -1, -1);
+    painter.fillRect(QRect(inner.left(), inner.top(), inner.width() + 1, 1), highlight);
+    painter.fillRect(QRect(inner.left(), inner.bottom() + 1, inner.width() + 1, 1), highlight);
+    fillColumn(painter, inner.left(), inner.top(), inner.bottom() + 1, highlight);
+    fillColumn(painter, inner.right() + 1, inner.top(), inner.bottom() + 1, highlight);
+}
