@@ -24,18 +24,15 @@ unset QT_QPA_PLATFORM
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 kilobytes() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/$3"; }
 
-# One run: launch, wait until the window's first frame is painted and sent to
-# the X server (Qt's own painting log says so, for every Qt program alike), let
-# it settle, read memory, then count processor ticks over three idle seconds.
+# One run: launch, wait until the window's first frame is handed to the X
+# server (the preloaded probe notes the moment; the program is asked for
+# nothing, so none pays for being measured), let it settle, read memory, then
+# count processor ticks over three idle seconds.
 measure() {
     local program=$1 start pid
     : >"$painted"
     start=$EPOCHREALTIME
-    # grep reads the log in blocks as it comes; a shell loop would read it a
-    # byte at a time and fall behind a program that logs more widgets.
-    QT_LOGGING_RULES="qt.widgets.painting=true" "$program" 2> >(
-        grep -m1 -q "Flushing top level" && echo "$EPOCHREALTIME" >"$painted"
-        cat >/dev/null) &
+    LD_PRELOAD="$build/bench/libfirst_frame_probe.so" FIRST_FRAME_FILE="$painted" "$program" 2>/dev/null &
     pid=$!
     until [[ -s $painted ]]; do
         kill -0 "$pid" 2>/dev/null || { echo "$program ended before showing a window" >&2; exit 1; }
