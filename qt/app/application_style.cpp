@@ -25,10 +25,15 @@ QColor over(const QColor &below, const QColor &above)
     return pixel.pixelColor(0, 0);
 }
 
-// A one-pixel-wide column, filled as a rectangle rather than stroked.
-void fillColumn(QPainter &painter, int x, int top, int bottom, const QColor &colour)
+// The one-pixel edge of an area, filled as rectangles rather than stroked,
+// with as many pixels left out at each corner as asked.
+void fillEdge(QPainter &painter, const QRect &area, const QColor &colour, int cornerCut = 0)
 {
-    painter.fillRect(QRect(QPoint(x, top), QPoint(x, bottom)), colour);
+    const int across = area.width() - 2 * cornerCut;
+    painter.fillRect(QRect(area.left() + cornerCut, area.top(), across, 1), colour);
+    painter.fillRect(QRect(area.left() + cornerCut, area.bottom(), across, 1), colour);
+    painter.fillRect(QRect(area.left(), area.top() + 1, 1, area.height() - 2), colour);
+    painter.fillRect(QRect(area.right(), area.top() + 1, 1, area.height() - 2), colour);
 }
 
 } // namespace
@@ -78,12 +83,8 @@ void ApplicationStyle::drawGroupBoxFrame(const QStyleOption &option, QPainter &p
         std::max(proxy()->pixelMetric(PM_ExclusiveIndicatorHeight, &option, widget), option.fontMetrics.height());
     const QRect frame = option.rect.adjusted(0, titleHeight + kMarginBelowTitle, 0, 0);
     const QColor window = option.palette.window().color();
-    const QColor edge = window.darker(110);
     painter.fillRect(frame.adjusted(1, 1, -1, -1), window.lighter(104));
-    painter.fillRect(QRect(frame.left() + 1, frame.top(), frame.width() - 2, 1), edge);
-    painter.fillRect(QRect(frame.left() + 1, frame.bottom(), frame.width() - 2, 1), edge);
-    fillColumn(painter, frame.left(), frame.top() + 1, frame.bottom() - 1, edge);
-    fillColumn(painter, frame.right(), frame.top() + 1, frame.bottom() - 1, edge);
+    fillEdge(painter, frame, window.darker(110), 1);
 }
 
 // Fusion's frame round a tab widget's pages, pixel for pixel, filled where
@@ -110,14 +111,8 @@ void ApplicationStyle::drawTabWidgetFrame(const QStyleOption &option, QPainter &
         // A shadow under the bottom edge, over whatever lies below.
         painter.fillRect(QRect(option.rect.bottomLeft(), option.rect.bottomRight()), QColor(0, 0, 0, 15));
     }
-    // The outline, then a light line inside it.
-    painter.fillRect(QRect(rect.left(), rect.top(), rect.width() + 1, 1), outline);
-    painter.fillRect(QRect(rect.left(), rect.bottom() + 1, rect.width() + 1, 1), outline);
-    fillColumn(painter, rect.left(), rect.top(), rect.bottom() + 1, outline);
-    fillColumn(painter, rect.right() + 1, rect.top(), rect.bottom() + 1, outline);
-    const QRect inner = rect.adjusted(1, 1, -1, -1);
-    painter.fillRect(QRect(inner.left(), inner.top(), inner.width() + 1, 1), highlight);
-    painter.fillRect(QRect(inner.left(), inner.bottom() + 1, inner.width() + 1, 1), highlight);
-    fillColumn(painter, inner.left(), inner.top(), inner.bottom() + 1, highlight);
-    fillColumn(painter, inner.right() + 1, inner.top(), inner.bottom() + 1, highlight);
+    // The outline, then a light line inside it, on the pixels Fusion's
+    // strokes of rect and of rect less a pixel all round would cover.
+    fillEdge(painter, rect.adjusted(0, 0, 1, 1), outline);
+    fillEdge(painter, rect.adjusted(1, 1, 0, 0), highlight);
 }
