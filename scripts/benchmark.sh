@@ -6,7 +6,8 @@
 # held once shown, processor time used while idle. Runs take turns, in a real
 # X server (Xvfb). Then runs the benchmarks of the rules and of a guess judged
 # through the window.
-# Usage: scripts/benchmark.sh [runs of each, default 15]
+# Usage: scripts/benchmark.sh [runs of each, default 15; 60 to judge a change
+# of a few per cent, as one launch differs from the next by up to ±25 ms]
 set -euo pipefail
 runs=${1:-15}
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
