@@ -32,6 +32,7 @@ private slots:
     void labelsFitTheirText();
     void firstStates();
     void window();
+    void fonts();
     void menu();
     void tabOrderOnEachPage();
 
@@ -190,12 +191,6 @@ void FormLayoutTest::window()
     QCOMPARE(client, QSize(form->layoutScale()(458), form->layoutScale()(289)));
     QVERIFY(form->layoutScale().factor() >= QFontMetricsF(form->font()).height() / 13.0);
     QCOMPARE(form->font().pointSize(), 8);
-    QCOMPARE(control<QLineEdit>("Edit1")->font(), form->font());
-    // The form is built with the application's font at the form's size; the
-    // boxes and the menu's list keep the platform's font once it is built.
-    QVERIFY(QFontDatabase::systemFont(QFontDatabase::GeneralFont).pointSize() != 8);
-    QCOMPARE(QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    QCOMPARE(control<QMenu>("N1")->font(), QApplication::font());
 
     const Qt::WindowFlags flags = form->windowFlags();
     QVERIFY(flags & Qt::WindowCloseButtonHint);
@@ -205,6 +200,18 @@ void FormLayoutTest::window()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QCOMPARE(form->centralWidget()->size(), client);
+}
+
+// The form is built with the application's font at the form's size; the
+// boxes and the menu's list keep the platform's font once it is built.
+void FormLayoutTest::fonts()
+{
+    const QFont platform = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (platform.pointSize() == 8)
+        QSKIP("the platform's font has the form's size: nothing tells them apart");
+    QCOMPARE(control<QLineEdit>("Edit1")->font(), form->font());
+    QCOMPARE(QApplication::font(), platform);
+    QCOMPARE(control<QMenu>("N1")->font(), platform);
 }
 
 void FormLayoutTest::menu()
