@@ -48,6 +48,23 @@ int startUpShowCommand()
     return (startUp.dwFlags & STARTF_USESHOWWINDOW) ? startUp.wShowWindow : SW_SHOWNORMAL;
 }
 
+// A box takes the focus away from the main window's controls as it disables
+// the window; when the box is gone, this gives it back where it was.
+class FocusReturn {
+public:
+    FocusReturn() : focused_(GetFocus()) {}
+    ~FocusReturn()
+    {
+        if (focused_ && IsWindow(focused_))
+            SetFocus(focused_);
+    }
+    FocusReturn(const FocusReturn &) = delete;
+    FocusReturn &operator=(const FocusReturn &) = delete;
+
+private:
+    const HWND focused_;
+};
+
 } // namespace
 
 Application::Application(HINSTANCE instance) : instance_(instance), title_(titleOfThisExecutable())
@@ -158,14 +175,10 @@ int Application::run(TForm1 &form)
     }
 }
 
-// A box takes the focus away from the main window's controls as it disables
-// the window; closing it gives it back where it was.
 void Application::showMessage(const std::wstring &text)
 {
-    const HWND focused = GetFocus();
+    const FocusReturn focusReturn;
     showMessageBox(form_ ? form_->handle() : window_, title_, text);
-    if (focused && IsWindow(focused))
-        SetFocus(focused);
 }
 
 void Application::reportCurrentFailure()
@@ -173,7 +186,7 @@ void Application::reportCurrentFailure()
     const std::wstring text = widen(errorBoxText(currentFailureMessage()));
     // The box is the application window's; the main window waits for it too.
     const HWND main = form_ ? form_->handle() : nullptr;
-    const HWND focused = GetFocus();
+    const FocusReturn focusReturn;
     const bool mainWasEnabled = main && IsWindowEnabled(main);
     if (mainWasEnabled)
         EnableWindow(main, FALSE);
@@ -182,6 +195,4 @@ void Application::reportCurrentFailure()
         EnableWindow(main, TRUE);
         SetActiveWindow(main);
     }
-    if (focused && IsWindow(focused))
-        SetFocus(focused);
 }

@@ -38,14 +38,6 @@ std::vector<HWND> childrenOf(HWND parent)
     return children;
 }
 
-RECT clientRectOf(HWND child, HWND parent)
-{
-    RECT rect{};
-    GetWindowRect(child, &rect);
-    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT *>(&rect), 2);
-    return rect;
-}
-
 // Lets the messages of this thread through (the replies to our sends among
 // them) for a moment.
 void pumpFor(DWORD milliseconds)
@@ -92,6 +84,14 @@ std::wstring windowTextOf(HWND window)
     const auto copied = SendMessageW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
     text.resize(static_cast<std::size_t>(copied));
     return text;
+}
+
+RECT clientRectOf(HWND child, HWND parent)
+{
+    RECT rect{};
+    GetWindowRect(child, &rect);
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT *>(&rect), 2);
+    return rect;
 }
 
 std::wstring windowsPath(const std::string &path)

@@ -68,6 +68,8 @@ private:
 std::vector<HWND> windowsOf(DWORD processId, const wchar_t *windowClass);
 std::wstring windowClassOf(HWND window);
 std::wstring windowTextOf(HWND window);
+// A window's rectangle in its parent's client coordinates.
+RECT clientRectOf(HWND child, HWND parent);
 // A path from the command line as Windows names it: a Unix one under Wine
 // lies on drive Z:.
 std::wstring windowsPath(const std::string &path);

@@ -35,10 +35,7 @@ std::vector<std::wstring> textsOf(const std::vector<SeenBox> &boxes)
 // A control's rectangle on the sheet that holds it.
 RECT rectOnSheet(HWND control)
 {
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    MapWindowPoints(HWND_DESKTOP, GetParent(control), reinterpret_cast<POINT *>(&rect), 2);
-    return rect;
+    return clientRectOf(control, GetParent(control));
 }
 
 // The message box's measures, in the average width of the 52 Latin letters
