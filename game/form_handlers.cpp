@@ -11,12 +11,16 @@ FormHandlers::FormHandlers(FormPort &form, RandomSource &random) : form_(form), 
 
 void FormHandlers::FormCreate()
 {
-    game_.selectLevel(kLevels[kDefaultLevelIndex]);
+    chosenLevel_ = kDefaultLevelIndex;
+    game_.selectLevel(kLevels[chosenLevel_]);
 }
 
 void FormHandlers::RadioButtonClick(std::size_t levelIndex)
 {
     const Level &level = kLevels.at(levelIndex);
+    if (levelIndex == chosenLevel_)
+        return;
+    chosenLevel_ = levelIndex;
     form_.setRangeText(std::string(level.rangeText), level.rangeLeft);
     game_.selectLevel(level);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game.h"
+#include "levels.h"
 
 #include <cstddef>
 
@@ -10,8 +11,9 @@ class RandomSource;
 
 // What each of the main window's handlers does. A front end calls these
 // from its platform's events and keeps nothing of the game itself:
-// FormCreate once the controls exist, RadioButtonClick only when a level's
-// button becomes checked, PageControl1Change after another tab is shown,
+// FormCreate once the controls exist, RadioButtonClick whenever a level's
+// button is clicked or reached by the arrows (a click on the level already
+// chosen changes nothing), PageControl1Change after another tab is shown,
 // N2Click for "Новая игра" or F2, N4Click for "Выход", Button1Click for
 // "Принять". Button1Click throws ConversionError for an entry that is no
 // integer; the front end shows it in its error box.
@@ -29,8 +31,11 @@ public:
 
     Game &rules() { return game_; }
     const GameState &state() const { return game_.state(); }
+    // The level whose button is checked, counted from 0.
+    std::size_t chosenLevel() const { return chosenLevel_; }
 
 private:
     FormPort &form_;
     Game game_;
+    std::size_t chosenLevel_ = kDefaultLevelIndex;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "form_description.h"
 #include "form_port.h"
 
 #include <functional>
@@ -17,12 +18,12 @@ public:
     std::vector<std::string> history;
     std::string entry = "0";
     int tab = 1;
-    std::string hint = "Введите первый вопрос!";
-    int hintLeft = 40;
-    std::string answer;
-    int answerLeft = 16;
-    std::string rangeText = "от 100 до 999";
-    int rangeLeft = 94;
+    std::string hint{form::kOpeningHint};
+    int hintLeft = form::control(form::Name::Label2).rect.left;
+    std::string answer{form::kOpeningAnswer};
+    int answerLeft = form::control(form::Name::Label3).rect.left;
+    std::string rangeText{form::kLevelAtStart.rangeText};
+    int rangeLeft = form::kLevelAtStart.rangeLeft;
     bool guessButtonEnabled = false;
     bool closed = false;
     std::function<void()> whileMessageShown;

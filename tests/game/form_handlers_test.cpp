@@ -51,6 +51,23 @@ TEST_F(FormHandlersTest, ChoosingALevelShowsItsRangeAndStartsNoGame)
     EXPECT_THROW(handlers.RadioButtonClick(6), std::out_of_range);
 }
 
+TEST_F(FormHandlersTest, AClickOnTheChosenLevelChangesNothing)
+{
+    handlers.RadioButtonClick(kDefaultLevelIndex);
+    EXPECT_EQ(window.calls, Calls{});
+
+    handlers.RadioButtonClick(0);
+    handlers.RadioButtonClick(0);
+    EXPECT_EQ(window.calls, Calls{"setRangeText от 10 до 99 @98"});
+    EXPECT_EQ(handlers.chosenLevel(), 0u);
+
+    // Back to the level chosen at start: it applies again.
+    window.calls.clear();
+    handlers.RadioButtonClick(kDefaultLevelIndex);
+    EXPECT_EQ(window.calls, Calls{"setRangeText от 100 до 999 @94"});
+    EXPECT_EQ(handlers.state().lowBound, 100);
+}
+
 TEST_F(FormHandlersTest, OnlyEnteringThePlayTabStartsAGame)
 {
     handlers.PageControl1Change();  // the settings tab is in front
