@@ -109,6 +109,13 @@ inline constexpr std::array<Control, 21> kControls{{
      {kLevelAtStart.rangeLeft, 104, 68, 13}, kNoTabStop},
 }};
 
+// A label that names the control after it, for a screen reader.
+struct Caption {
+    Name label;
+    Name control;
+};
+inline constexpr std::array<Caption, 1> kCaptions{{{Name::Label1, Name::Edit1}}};
+
 // The six level buttons, in the order of the level table.
 inline constexpr std::array<Name, kLevels.size()> kLevelButtons{
     Name::RadioButton1, Name::RadioButton2, Name::RadioButton3,
