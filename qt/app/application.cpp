@@ -3,7 +3,6 @@
 
 #include "application_style.h"
 #include "application_title.h"
-#include "failure_text.h"
 #include "icon_pixels.h"
 #include "message_boxes.h"
 
@@ -28,25 +27,9 @@ bool Application::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        reportCurrentFailure();
+        showCurrentFailure();
     }
     return false;
-}
-
-int Application::run()
-{
-    for (;;) {
-        try {
-            return exec();
-        } catch (...) {
-            reportCurrentFailure();
-        }
-    }
-}
-
-void reportCurrentFailure()
-{
-    showErrorBox(QString::fromStdString(currentFailureMessage()));
 }
 
 QString titleOfExecutable(const QString &executablePath)

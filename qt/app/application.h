@@ -3,9 +3,10 @@
 
 #include <QApplication>
 
-// The application object: derives the program's title from its executable,
-// and catches every failure that leaves an event handler, shows it in the
-// error box and goes on dispatching events.
+// The application object: derives the program's title from its executable.
+// The window's handlers show their own failures; whatever else fails while
+// an event is delivered is caught here, the last place Qt lets a failure
+// reach, shown in the error box, and event dispatch goes on.
 class Application : public QApplication {
     Q_OBJECT
 
@@ -13,14 +14,7 @@ public:
     Application(int &argc, char **argv);
 
     bool notify(QObject *receiver, QEvent *event) override;
-
-    // Runs the event loop until the main window closes. A failure that
-    // escapes the loop itself is shown too, and the loop goes on.
-    int run();
 };
-
-// Shows whatever is being thrown, from inside a catch block.
-void reportCurrentFailure();
 
 // The program's title from its executable's path, by the shared rule, with
 // Qt's case mapping.

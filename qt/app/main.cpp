@@ -9,5 +9,5 @@ int main(int argc, char *argv[])
     ClockSeededRandom random;
     TForm1 form(random);
     form.show();
-    return application.run();
+    return application.exec();
 }

@@ -2,9 +2,9 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
-#include "application.h"
-#include "window_placement.h"
+#include "form_description.h"
 #include "message_boxes.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -23,9 +23,7 @@ namespace {
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 // Where the window first appears; the platform does not centre it.
-constexpr QPoint kStoredPosition{322, 165};
-// The form's size of type, as tform1.ui gives it.
-constexpr int kFormPointSize = 8;
+constexpr QPoint kStoredPosition{form::kStoredPlace.left, form::kStoredPlace.top};
 
 // A line edit lays out its text in the application's font as it is made,
 // before it takes its own; with the form's size as the application's while
@@ -35,7 +33,7 @@ public:
     FormSizedApplicationFont() : applicationFont_(QApplication::font())
     {
         QFont formSized = applicationFont_;
-        formSized.setPointSize(kFormPointSize);
+        formSized.setPointSize(form::kFontPoints);
         QApplication::setFont(formSized);
     }
     ~FormSizedApplicationFont()
@@ -107,7 +105,7 @@ void TForm1::placeLayout()
     // the layout was drawn with is installed. It is looked up in the list of
     // families: asking for a family by name costs a search through the
     // platform's aliases, and asking for a missing one a search through every font.
-    const QString drawnWith = QStringLiteral("MS Sans Serif");
+    const QString drawnWith = fromUtf8(form::kFontFamily);
     if (QFontDatabase::families().contains(drawnWith, Qt::CaseInsensitive)) {
         QFont formFont = font();
         formFont.setFamily(drawnWith);
@@ -167,29 +165,25 @@ void TForm1::connectHandlers()
     connect(ui->N4, &QAction::triggered, this, [this] { runHandler(&TForm1::N4Click); });
     connect(ui->Button1, &QPushButton::clicked, this, [this] { runHandler(&TForm1::Button1Click); });
 
-    const std::array<Handler, 6> radioHandlers{&TForm1::RadioButton1Click, &TForm1::RadioButton2Click,
-                                               &TForm1::RadioButton3Click, &TForm1::RadioButton4Click,
-                                               &TForm1::RadioButton5Click, &TForm1::RadioButton6Click};
     for (std::size_t i = 0; i < radioButtons_.size(); ++i) {
-        // Only a button becoming checked applies its level; clicking the
-        // checked one again changes nothing.
-        connect(radioButtons_[i], &QRadioButton::toggled, this, [this, handler = radioHandlers[i]](bool checked) {
-            setCheckedRadioButtonAsOnlyTabStop();
-            if (checked)
-                runHandler(handler);
-        });
+        // The arrow keys check a button without clicking it (see
+        // moveAmongRadioButtons); the game ignores a click on the level
+        // already chosen.
+        connect(radioButtons_[i], &QRadioButton::clicked, this,
+                [this, handler = kRadioHandlers[i]] { runHandler(handler); });
+        connect(radioButtons_[i], &QRadioButton::toggled, this, [this] { setCheckedRadioButtonAsOnlyTabStop(); });
     }
 }
 
 // A failure in a handler goes to the error box here, where the toolkit
-// delivered the event: letting it unwind through the toolkit's own code
-// would skip that code's clean-up.
+// delivered the event: Qt does not let a failure unwind through its own
+// code. What the handler did before it stays done.
 void TForm1::runHandler(Handler handler)
 {
     try {
         (this->*handler)();
     } catch (...) {
-        reportCurrentFailure();
+        showCurrentFailure();
     }
 }
 
@@ -314,9 +308,10 @@ bool TForm1::moveAmongRadioButtons(QRadioButton *from, int step)
 {
     const auto count = static_cast<int>(radioButtons_.size());
     const auto at = static_cast<int>(std::find(radioButtons_.begin(), radioButtons_.end(), from) - radioButtons_.begin());
-    QRadioButton *to = radioButtons_[static_cast<std::size_t>((at + step + count) % count)];
-    to->setFocus(Qt::OtherFocusReason);
-    to->setChecked(true);
+    const auto next = static_cast<std::size_t>((at + step + count) % count);
+    radioButtons_[next]->setFocus(Qt::OtherFocusReason);
+    radioButtons_[next]->setChecked(true);
+    runHandler(kRadioHandlers[next]);
     return true;
 }
 

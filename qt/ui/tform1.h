@@ -65,6 +65,9 @@ private:
     void closeWindow() override;
 
     using Handler = void (TForm1::*)();
+    static constexpr std::array<Handler, 6> kRadioHandlers{
+        &TForm1::RadioButton1Click, &TForm1::RadioButton2Click, &TForm1::RadioButton3Click,
+        &TForm1::RadioButton4Click, &TForm1::RadioButton5Click, &TForm1::RadioButton6Click};
     void runHandler(Handler handler);
     void showInLabel(QLabel &label, const QString &text, std::optional<int> left);
     void placeLayout();

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -37,6 +38,20 @@ QString swappedGuess(int secret)
     std::swap(text[0], text[1]);
     return text;
 }
+
+// Draws the secret 123 at level 2, or fails when told to, as any call a
+// handler makes into the game might.
+class FailingRandom final : public RandomSource {
+public:
+    bool failing = false;
+    void reseedFromClock() override {}
+    std::int32_t below(std::int32_t) override
+    {
+        if (failing)
+            throw std::runtime_error("Сбой генератора");
+        return 23;
+    }
+};
 
 } // namespace
 
@@ -62,6 +77,7 @@ private slots:
     void newGameKeyNeedsNoModifiersAndNoOpenBox();
     void exitClosesTheWindow();
     void aMegabytePasteIsJudgedOrRefused();
+    void aFailingHandlerIsShownAndPlayGoesOn();
 
 private:
     QTabWidget *pages() const { return control<QTabWidget>("PageControl1"); }
@@ -429,7 +445,7 @@ void FormBehaviourTest::exitClosesTheWindow()
 {
     clickTab(0);
     QTimer::singleShot(0, control<QAction>("N4"), &QAction::trigger);
-    QCOMPARE(static_cast<Application *>(qApp)->run(), 0);
+    QCOMPARE(QApplication::exec(), 0);
     QVERIFY(!form->isVisible());
     QCOMPARE(boxes->boxes.size(), 1);  // no question asked
 }
@@ -462,6 +478,36 @@ void FormBehaviourTest::aMegabytePasteIsJudgedOrRefused()
     QVERIFY(shown.contains(QChar(0x2026)));
     QVERIFY(shown.endsWith(QStringLiteral("777' is not a valid integer value.")));
     QCOMPARE(history()->rowCount(), 1);
+}
+
+// The handler's call into the game is where a failure is caught: what the
+// handler did before it stays done, nothing else changes, and play goes on.
+void FormBehaviourTest::aFailingHandlerIsShownAndPlayGoesOn()
+{
+    FailingRandom failingRandom;
+    delete form;
+    form = new TForm1(failingRandom);
+    form->show();
+    QApplication::setActiveWindow(form);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    clickTab(0);
+    guess(QStringLiteral("132"));
+
+    failingRandom.failing = true;
+    QTRY_VERIFY(form->isActiveWindow());
+    QTest::keyClick(control<QLineEdit>("Edit1"), Qt::Key_F2);
+    QCOMPARE(boxes->texts(), (QStringList{kNewGame, kNewGame, QStringLiteral("Сбой генератора.")}));
+    QCOMPARE(boxes->boxes.last().icon, QMessageBox::Critical);
+    QCOMPARE(history()->rowCount(), 0);  // emptied before the failure
+    QCOMPARE(form->gameState().secret, 123);
+    QCOMPARE(form->gameState().attempts, 1);
+
+    failingRandom.failing = false;
+    guess(QStringLiteral("123"));
+    QCOMPARE(hint()->text(), QStringLiteral("Вы выйграли!"));
+    QCOMPARE(answerLabel()->text(), QStringLiteral("Поздравляем Вас с победой!\nВы отгдали число с 1 попыток"));
+    delete form;
+    form = nullptr;
 }
 
 APPLICATION_TEST_MAIN(FormBehaviourTest)

@@ -12,5 +12,8 @@
 void showMessageBox(const QString &text);
 
 // A failure that reached the top of event dispatch, with the stop icon; the
-// shared rule ends its text with a full stop where needed.
+// game's rule shortens its text and ends it with a full stop where needed.
 void showErrorBox(const QString &failureMessage);
+
+// Shows whatever is being thrown in the error box; call it in a catch block.
+void showCurrentFailure();

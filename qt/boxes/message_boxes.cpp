@@ -4,26 +4,14 @@
 #include "failure_text.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace {
 
-// Laying out a message of a megabyte (a long paste into the entry) would keep
-// the box from opening for seconds; past this length the middle is left out.
-constexpr qsizetype kLongestShownText = 2000;
-
-QString shortenedForDisplay(const QString &text)
-{
-    if (text.size() <= kLongestShownText)
-        return text;
-    constexpr qsizetype half = kLongestShownText / 2;
-    return text.left(half) + QChar(0x2026) + text.right(half);
-}
-
 void showBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(icon, QApplication::applicationName(), shortenedForDisplay(text), QMessageBox::Ok);
+    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Ok);
@@ -35,6 +23,11 @@ void showBox(QMessageBox::Icon icon, const QString &text)
         previouslyActive->activateWindow();
 }
 
+void showErrorBoxText(const std::string &failureMessage)
+{
+    showBox(QMessageBox::Critical, QString::fromStdString(errorBoxText(failureMessage)));
+}
+
 } // namespace
 
 void showMessageBox(const QString &text)
@@ -44,5 +37,10 @@ void showMessageBox(const QString &text)
 
 void showErrorBox(const QString &failureMessage)
 {
-    showBox(QMessageBox::Critical, QString::fromStdString(errorBoxText(failureMessage.toStdString())));
+    showErrorBoxText(failureMessage.toStdString());
+}
+
+void showCurrentFailure()
+{
+    showErrorBoxText(currentFailureMessage());
 }
