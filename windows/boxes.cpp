@@ -40,11 +40,16 @@ public:
         } search{owner, windows_};
         EnumThreadWindows(
             GetCurrentThreadId(),
-            [](HWND window, LPARAM data) -> BOOL {
+            [](HWND window, LPARAM data) noexcept -> BOOL {
                 auto &s = *reinterpret_cast<Search *>(data);
-                if (GetWindow(window, GW_OWNER) == s.owner && IsWindowEnabled(window))
+                if (GetWindow(window, GW_OWNER) != s.owner || !IsWindowEnabled(window))
+                    return TRUE;
+                try {
                     s.found.push_back(window);
-                return TRUE;
+                    return TRUE;
+                } catch (...) {
+                    return FALSE;  // nothing thrown through the system's enumeration
+                }
             },
             reinterpret_cast<LPARAM>(&search));
         for (const HWND window : windows_)

@@ -30,12 +30,14 @@ public:
     }
 };
 
+// Made before the program runs: no guard on its first use.
+const WindowsCategory kWindowsCategory;
+
 } // namespace
 
 const std::error_category &windowsCategory()
 {
-    static const WindowsCategory category;
-    return category;
+    return kWindowsCategory;
 }
 
 void throwLastError(const char *call)
