@@ -41,11 +41,6 @@ constexpr ControlLook lookOf(form::Kind kind)
     return {WC_STATICW, 0, 0};
 }
 
-constexpr bool isLabel(form::Kind kind)
-{
-    return kind == form::Kind::Label || kind == form::Kind::WrappingLabel;
-}
-
 // Radio buttons created one after another are one group, which the arrow
 // keys walk round: WS_GROUP on the first of them and on the first control
 // after them.

@@ -11,8 +11,9 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
-    const std::wstring title = titleOfThisExecutable();
+    std::wstring title;
     try {
+        title = titleOfThisExecutable();
         INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
         InitCommonControlsEx(&controls);
         Application application(instance, title);

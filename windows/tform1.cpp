@@ -36,6 +36,22 @@ constexpr std::array<Name, kSheetCount> kSheets = [] {
     return sheets;
 }();
 
+// The controls are made in the table's order, and Tab walks them in the
+// order they were made: among the children of one parent, the table lists
+// them in their tab order.
+static_assert([] {
+    for (std::size_t i = 0; i < form::kControls.size(); ++i) {
+        for (std::size_t j = i + 1; j < form::kControls.size(); ++j) {
+            const form::Control &before = form::kControls[i];
+            const form::Control &after = form::kControls[j];
+            if (before.parent == after.parent && before.tabOrder != form::kNoTabStop
+                && after.tabOrder != form::kNoTabStop && before.tabOrder > after.tabOrder)
+                return false;
+        }
+    }
+    return true;
+}());
+
 // The sheet a control lies on. In Win32 a control inside a group box is a
 // child of the sheet too, placed at the box's position plus its own.
 constexpr Name sheetOf(Name name)
