@@ -77,6 +77,7 @@ private:
     UniqueAccelerators accelerators_;
     std::array<HWND, form::kControls.size()> controls_{};  // the window owns them
     HWND focusBeforeDeactivation_ = nullptr;
-    // Last, so that it goes first: its handlers use all of the above.
+    // Last, so that it is destroyed first, while the font its controls use
+    // and the boxes its sheets use are still there.
     OwnedWindow window_;
 };
