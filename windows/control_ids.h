@@ -1,34 +1,45 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "form_description.h"
+
+#include <optional>
+
 // The identifiers of the main window's controls and menu commands, as an
-// automation client finds them (GetDlgCtrlID, WM_COMMAND).
+// automation client finds them (GetDlgCtrlID, WM_COMMAND): made from the
+// names of the form's description, in its order.
 namespace control_id {
 
-enum : int {
-    PageControl1 = 100,
-    TabSheet1,
-    TabSheet2,
-    Label1,
-    Edit1,
-    GroupBox1,
-    ListBox1,
-    Button1,
-    GroupBox2,
-    Label2,
-    Label3,
-    Label4,
-    RadioButton1,
-    RadioButton2,
-    RadioButton3,
-    RadioButton4,
-    RadioButton5,
-    RadioButton6,
-    GroupBox3,
-    Label6,
-    Label5,
-    N2 = 200,  // "Новая игра"
-    N4,        // "Выход"
-};
+inline constexpr int kFirstControl = 100;
+inline constexpr int kFirstCommand = 200;
+
+constexpr int of(form::Name name)
+{
+    return kFirstControl + static_cast<int>(name);
+}
+
+constexpr int of(form::Command command)
+{
+    return kFirstCommand + static_cast<int>(command) - static_cast<int>(form::Command::N2);
+}
+
+constexpr std::optional<form::Name> nameOf(int id)
+{
+    if (id < kFirstControl || id >= kFirstControl + static_cast<int>(form::kControls.size()))
+        return std::nullopt;
+    return static_cast<form::Name>(id - kFirstControl);
+}
+
+constexpr std::optional<form::Command> commandOf(int id)
+{
+    for (const auto &item : form::kMenuItems) {
+        if (item.command != form::Command::None && of(item.command) == id)
+            return item.command;
+    }
+    return std::nullopt;
+}
+
+static_assert(of(form::Command::None) < kFirstCommand, "a separator has no command id");
+static_assert(kFirstControl + static_cast<int>(form::kControls.size()) <= kFirstCommand);
 
 } // namespace control_id

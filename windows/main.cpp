@@ -1,17 +1,27 @@
 // SPDX-License-Identifier: MIT
 #include "application.h"
+#include "boxes.h"
+#include "executable_title.h"
 #include "random_source.h"
-#include "tform1.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
+#include <string>
+
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int)
 {
-    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
-    InitCommonControlsEx(&controls);
-    Application application(instance);
-    ClockSeededRandom random;
-    TForm1 form(application, random);
-    return application.run(form);
+    std::wstring title;
+    try {
+        title = titleOfThisExecutable();
+        INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
+        InitCommonControlsEx(&controls);
+        Application application(instance, title);
+        ClockSeededRandom random;
+        return application.run(random);
+    } catch (...) {
+        // The program could not start: say why, with the system's words.
+        Boxes(nullptr, title).showCurrentFailure();
+        return 1;
+    }
 }

@@ -2,9 +2,12 @@
 #include "message_box.h"
 
 #include "empty_dialog.h"
+#include "system_failure.h"
+#include "unique_handles.h"
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -12,6 +15,7 @@ struct Message {
     const std::wstring &caption;
     const std::wstring &text;
     HFONT font = nullptr;
+    std::exception_ptr failure;  // carried out of the box, past the system's frames
 };
 
 // Metrics of the box, in the average width cx of the 52 Latin letters and
@@ -61,12 +65,14 @@ void layOut(HWND box, const Message &message)
     const int clientHeight = buttonTop + buttonHeight + m.cy;
 
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const HWND label = CreateWindowExW(0, L"Static", message.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+    const HWND label = checked(CreateWindowExW(0, L"Static", message.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
                                        2 * m.cx, m.cy, text.right, text.bottom, box,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(0xFFFF)), instance, nullptr);
-    const HWND ok = CreateWindowExW(0, L"Button", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(0xFFFF)), instance, nullptr),
+                                       "CreateWindowExW");
+    const HWND ok = checked(CreateWindowExW(0, L"Button", L"OK", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON,
                                     (clientWidth - buttonWidth) / 2, buttonTop, buttonWidth, buttonHeight, box,
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr);
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDOK)), instance, nullptr),
+                            "CreateWindowExW");
     SendMessageW(label, WM_SETFONT, reinterpret_cast<WPARAM>(message.font), FALSE);
     SendMessageW(ok, WM_SETFONT, reinterpret_cast<WPARAM>(message.font), FALSE);
 
@@ -80,14 +86,20 @@ void layOut(HWND box, const Message &message)
     SetFocus(ok);
 }
 
-INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam)
+// The system calls this, so nothing is thrown through it: a failure closes
+// the box and leaves showMessageBox once the system has let go of it.
+INT_PTR CALLBACK boxProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
     switch (message) {
     case WM_INITDIALOG: {
         auto &shown = *reinterpret_cast<Message *>(lParam);
-        SetWindowLongPtrW(box, DWLP_USER, lParam);
-        SetWindowTextW(box, shown.caption.c_str());
-        layOut(box, shown);
+        try {
+            SetWindowTextW(box, shown.caption.c_str());
+            layOut(box, shown);
+        } catch (...) {
+            shown.failure = std::current_exception();
+            EndDialog(box, IDABORT);
+        }
         return FALSE;  // the focus is set: on OK
     }
     case WM_COMMAND:
@@ -108,12 +120,16 @@ void showMessageBox(HWND owner, const std::wstring &caption, const std::wstring 
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    Message message{caption, text, CreateFontIndirectW(&metrics.lfMessageFont)};
+    const UniqueFont font(checked(CreateFontIndirectW(&metrics.lfMessageFont), "CreateFontIndirectW"));
+    Message message{caption, text, font.get(), {}};
 
     EmptyDialog dialog{};
     dialog.header.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_NOIDLEMSG;
     dialog.header.dwExtendedStyle = WS_EX_DLGMODALFRAME;
-    DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, owner, boxProcedure,
-                            reinterpret_cast<LPARAM>(&message));
-    DeleteObject(message.font);
+    if (DialogBoxIndirectParamW(GetModuleHandleW(nullptr), &dialog.header, owner, boxProcedure,
+                                reinterpret_cast<LPARAM>(&message))
+        == -1)
+        throwLastError("DialogBoxIndirectParamW");
+    if (message.failure)
+        std::rethrow_exception(message.failure);
 }

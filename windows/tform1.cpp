@@ -1,42 +1,99 @@
 // SPDX-License-Identifier: MIT
 #include "tform1.h"
 
-#include "application.h"
+#include "control_ids.h"
+#include "control_look.h"
 #include "empty_dialog.h"
-#include "form_layout.h"
+#include "system_failure.h"
 #include "text_conversion.h"
-#include "window_procedure.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace {
+
+using form::Kind;
+using form::Name;
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = WS_EX_TOOLWINDOW;
-constexpr int kHistoryLineHeight = 13;
+constexpr int kDesignDotsPerInch = 96;
+
+// The sheets in the order of their tabs.
+constexpr std::size_t kSheetCount = static_cast<std::size_t>(
+    std::count_if(form::kControls.begin(), form::kControls.end(), [](const auto &c) { return c.kind == Kind::TabSheet; }));
+constexpr std::array<Name, kSheetCount> kSheets = [] {
+    std::array<Name, kSheetCount> sheets{};
+    std::size_t next = 0;
+    for (const auto &c : form::kControls) {
+        if (c.kind == Kind::TabSheet)
+            sheets[next++] = c.name;
+    }
+    return sheets;
+}();
+
+// The controls are made in the table's order, and Tab walks them in the
+// order they were made: among the children of one parent, the table lists
+// them in their tab order.
+static_assert([] {
+    for (std::size_t i = 0; i < form::kControls.size(); ++i) {
+        for (std::size_t j = i + 1; j < form::kControls.size(); ++j) {
+            const form::Control &before = form::kControls[i];
+            const form::Control &after = form::kControls[j];
+            if (before.parent == after.parent && before.tabOrder != form::kNoTabStop
+                && after.tabOrder != form::kNoTabStop && before.tabOrder > after.tabOrder)
+                return false;
+        }
+    }
+    return true;
+}());
+
+// The sheet a control lies on. In Win32 a control inside a group box is a
+// child of the sheet too, placed at the box's position plus its own.
+constexpr Name sheetOf(Name name)
+{
+    Name at = form::control(name).parent;
+    while (at != Name::None && form::control(at).kind != Kind::TabSheet)
+        at = form::control(at).parent;
+    return at;
+}
+
+// Where the client area of a control's parent lies on the sheet.
+constexpr POINT originOfParent(Name name)
+{
+    POINT origin{0, 0};
+    for (Name at = form::control(name).parent; at != Name::None && form::control(at).kind != Kind::TabSheet;
+         at = form::control(at).parent) {
+        origin.x += form::control(at).rect.left;
+        origin.y += form::control(at).rect.top;
+    }
+    return origin;
+}
+
+// The key of a shortcut as the menu shows it: "F1" to "F24".
+constexpr WORD functionKeyOf(std::string_view shortcut)
+{
+    if (shortcut.size() < 2 || shortcut.size() > 3 || shortcut[0] != 'F')
+        return 0;
+    int number = 0;
+    for (const char digit : shortcut.substr(1)) {
+        if (digit < '0' || digit > '9')
+            return 0;
+        number = number * 10 + (digit - '0');
+    }
+    return number >= 1 && number <= 24 ? static_cast<WORD>(VK_F1 + number - 1) : 0;
+}
+static_assert(std::all_of(form::kMenuItems.begin(), form::kMenuItems.end(),
+                          [](const auto &item) { return item.shortcut.empty() || functionKeyOf(item.shortcut) != 0; }),
+              "every shortcut of the menu is a key the window knows");
 
 HMENU menuId(int id)
 {
     return reinterpret_cast<HMENU>(static_cast<INT_PTR>(id));
-}
-
-const form_layout::Control &layoutOf(int id)
-{
-    const auto &controls = form_layout::kControls;
-    return *std::find_if(controls.begin(), controls.end(), [id](const auto &control) { return control.id == id; });
-}
-
-// Where a control's parent puts it on its sheet: a group box's children
-// are placed relative to the group box.
-POINT originOf(const form_layout::Control &control)
-{
-    if (control.parent == 0)
-        return {0, 0};
-    const auto &group = layoutOf(control.parent);
-    return {group.left, group.top};
 }
 
 std::wstring windowText(HWND window)
@@ -54,13 +111,13 @@ RECT rectOnParent(HWND control)
     return rect;
 }
 
-// The stored form's "MS Sans Serif" at 8 points where it is installed, else
-// the system's dialog font.
-HFONT formFont()
+// The form's font where it is installed; none where it is not, and the
+// system's dialog font is used instead.
+UniqueFont formFont()
 {
     LOGFONTW wanted{};
     wanted.lfCharSet = DEFAULT_CHARSET;
-    lstrcpynW(wanted.lfFaceName, L"MS Sans Serif", LF_FACESIZE);
+    lstrcpynW(wanted.lfFaceName, widen(form::kFontFamily).c_str(), LF_FACESIZE);
     bool installed = false;
     const HDC screen = GetDC(nullptr);
     EnumFontFamiliesExW(
@@ -72,10 +129,10 @@ HFONT formFont()
         reinterpret_cast<LPARAM>(&installed), 0);
     ReleaseDC(nullptr, screen);
     if (!installed)
-        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    wanted.lfHeight = -11;
+        return nullptr;
+    wanted.lfHeight = -MulDiv(form::kFontPoints, kDesignDotsPerInch, 72);
     wanted.lfWeight = FW_NORMAL;
-    return CreateFontIndirectW(&wanted);
+    return UniqueFont(checked(CreateFontIndirectW(&wanted), "CreateFontIndirectW"));
 }
 
 // Sizes a label to its text: one line takes the text's width; a wrapping
@@ -115,22 +172,32 @@ HWND firstTabStopOf(HWND sheet)
 
 // A sheet of the page control is a child dialog, so that the dialog keys
 // walk into it and its background is the tab's. It passes its controls'
-// notifications on to the window.
-INT_PTR CALLBACK sheetProcedure(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam)
+// notifications on to the window. The system calls this, so nothing is
+// thrown through it: a failure is shown in the error box here.
+INT_PTR CALLBACK sheetProcedure(HWND sheet, UINT message, WPARAM wParam, LPARAM lParam) noexcept
 {
-    if (message == WM_COMMAND || message == WM_NOTIFY) {
-        SendMessageW(GetParent(sheet), message, wParam, lParam);
-        return TRUE;
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtrW(sheet, DWLP_USER, lParam);  // the window's boxes
+        return FALSE;
     }
-    return FALSE;
+    if (message != WM_COMMAND && message != WM_NOTIFY)
+        return FALSE;
+    try {
+        SendMessageW(GetParent(sheet), message, wParam, lParam);
+    } catch (...) {
+        if (const auto *boxes = reinterpret_cast<const Boxes *>(GetWindowLongPtrW(sheet, DWLP_USER)))
+            boxes->showCurrentFailure();
+    }
+    return TRUE;
 }
 
-HWND createSheet(HWND window, int id, const RECT &area)
+HWND createSheet(HWND window, int id, const RECT &area, const Boxes &boxes)
 {
     EmptyDialog sheet{};
-    sheet.header.style = WS_CHILD | DS_CONTROL;
-    const HWND handle =
-        CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &sheet.header, window, sheetProcedure, 0);
+    sheet.header.style = lookOf(Kind::TabSheet).style;
+    const HWND handle = checked(CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &sheet.header, window,
+                                                           sheetProcedure, reinterpret_cast<LPARAM>(&boxes)),
+                                "CreateDialogIndirectParamW");
     SetWindowLongPtrW(handle, GWLP_ID, id);
     SetWindowPos(handle, nullptr, area.left, area.top, area.right - area.left, area.bottom - area.top,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -147,102 +214,134 @@ HWND createSheet(HWND window, int id, const RECT &area)
 
 } // namespace
 
-TForm1::TForm1(Application &application, RandomSource &random)
-    : application_(application), handlers_(*this, random), checkedLevelButton_(form_layout::kCheckedAtStart)
+TForm1::TForm1(HINSTANCE instance, HWND owner, Boxes boxes, RandomSource &random)
+    : boxes_(std::move(boxes)), handlers_(*this, random), ownFont_(formFont()),
+      font_(ownFont_ ? ownFont_.get() : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT)))
+{
+    createWindow(instance, owner);
+    createMenu();
+    createControls(instance);
+
+    std::vector<ACCEL> keys;
+    for (const auto &item : form::kMenuItems) {
+        if (!item.shortcut.empty())
+            keys.push_back({FVIRTKEY, functionKeyOf(item.shortcut), static_cast<WORD>(control_id::of(item.command))});
+    }
+    accelerators_.reset(
+        checked(CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size())), "CreateAcceleratorTableW"));
+    focusBeforeDeactivation_ = control(Name::PageControl1);
+    handlers_.FormCreate();
+}
+
+void TForm1::createWindow(HINSTANCE instance, HWND owner)
 {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = windowProcedureOf<TForm1>;
-    windowClass.hInstance = application.instance();
+    windowClass.hInstance = instance;
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kWindowClass;
-    RegisterClassExW(&windowClass);
+    checked(RegisterClassExW(&windowClass), "RegisterClassExW");
 
-    RECT frame{0, 0, form_layout::kClientSize.cx, form_layout::kClientSize.cy};
+    const form::Rect &place = form::kStoredPlace;
+    RECT frame{0, 0, place.width, place.height};
     AdjustWindowRectEx(&frame, kWindowStyle, TRUE, kWindowExStyle);
-    CreateWindowExW(kWindowExStyle, kWindowClass, form_layout::kCaption, kWindowStyle, form_layout::kPosition.x,
-                    form_layout::kPosition.y, frame.right - frame.left, frame.bottom - frame.top,
-                    application.handle(), nullptr, application.instance(), this);
-    font_ = formFont();
-    createMenu();
-    createControls();
-    const ACCEL newGameKey{FVIRTKEY, VK_F2, control_id::N2};
-    accelerators_ = CreateAcceleratorTableW(const_cast<ACCEL *>(&newGameKey), 1);
-    focusBeforeDeactivation_ = pageControl_;
-    handlers_.FormCreate();
-}
-
-TForm1::~TForm1()
-{
-    if (IsWindow(window_))
-        DestroyWindow(window_);
-    DestroyAcceleratorTable(accelerators_);
-    DeleteObject(font_);
+    checked(CreateWindowExW(kWindowExStyle, kWindowClass, widen(form::kCaption).c_str(), kWindowStyle, place.left,
+                            place.top, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance,
+                            this),
+            "CreateWindowExW");
 }
 
 void TForm1::createMenu()
 {
-    const HMENU file = CreatePopupMenu();
-    for (const auto &item : form_layout::kMenuItems) {
-        if (item.id == 0)
-            AppendMenuW(file, MF_SEPARATOR, 0, nullptr);
-        else
-            AppendMenuW(file, MF_STRING, static_cast<UINT_PTR>(item.id), item.text);
+    UniqueMenu file(checked(CreatePopupMenu(), "CreatePopupMenu"));
+    for (const auto &item : form::kMenuItems) {
+        if (item.command == form::Command::None) {
+            checked(AppendMenuW(file.get(), MF_SEPARATOR, 0, nullptr), "AppendMenuW");
+            continue;
+        }
+        std::wstring text = widen(item.text);
+        if (!item.shortcut.empty())
+            text += L'\t' + widen(item.shortcut);
+        checked(AppendMenuW(file.get(), MF_STRING, static_cast<UINT_PTR>(control_id::of(item.command)), text.c_str()),
+                "AppendMenuW");
     }
-    const HMENU bar = CreateMenu();
-    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), form_layout::kMenuCaption);
-    SetMenu(window_, bar);
+    UniqueMenu bar(checked(CreateMenu(), "CreateMenu"));
+    checked(AppendMenuW(bar.get(), MF_POPUP, reinterpret_cast<UINT_PTR>(file.get()), widen(form::kMenuText).c_str()),
+            "AppendMenuW");
+    file.release();  // the bar's now
+    checked(SetMenu(handle(), bar.get()), "SetMenu");
+    bar.release();  // the window's now
 }
 
-void TForm1::createControls()
+void TForm1::createControls(HINSTANCE instance)
 {
-    const HINSTANCE instance = application_.instance();
-    const RECT &pages = form_layout::kPageControl;
-    pageControl_ = CreateWindowExW(0, WC_TABCONTROLW, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS,
-                                   pages.left, pages.top, pages.right - pages.left, pages.bottom - pages.top, window_,
-                                   menuId(control_id::PageControl1), instance, nullptr);
-    SendMessageW(pageControl_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    for (std::size_t i = 0; i < form_layout::kSheets.size(); ++i) {
+    const form::Control &pages = form::control(Name::PageControl1);
+    const ControlLook pageLook = lookOf(Kind::PageControl);
+    const HWND pageControl = checked(
+        CreateWindowExW(pageLook.exStyle, pageLook.windowClass, L"", WS_CHILD | WS_VISIBLE | pageLook.style,
+                        pages.rect.left, pages.rect.top, pages.rect.width, pages.rect.height, handle(),
+                        menuId(control_id::of(Name::PageControl1)), instance, nullptr),
+        "CreateWindowExW");
+    controls_[static_cast<std::size_t>(Name::PageControl1)] = pageControl;
+    SendMessageW(pageControl, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    for (std::size_t i = 0; i < kSheets.size(); ++i) {
+        std::wstring caption = widen(form::control(kSheets[i]).text);
         TCITEMW tab{};
         tab.mask = TCIF_TEXT;
-        tab.pszText = const_cast<wchar_t *>(form_layout::kSheets[i].caption);
-        TabCtrl_InsertItem(pageControl_, static_cast<int>(i), &tab);
+        tab.pszText = caption.data();
+        TabCtrl_InsertItem(pageControl, static_cast<int>(i), &tab);
     }
-    RECT sheetArea{0, 0, pages.right - pages.left, pages.bottom - pages.top};
-    TabCtrl_AdjustRect(pageControl_, FALSE, &sheetArea);
-    OffsetRect(&sheetArea, pages.left, pages.top);
-    for (std::size_t i = 0; i < sheets_.size(); ++i)
-        sheets_[i] = createSheet(window_, form_layout::kSheets[i].id, sheetArea);
+    RECT sheetArea{0, 0, pages.rect.width, pages.rect.height};
+    TabCtrl_AdjustRect(pageControl, FALSE, &sheetArea);
+    OffsetRect(&sheetArea, pages.rect.left, pages.rect.top);
+    for (const Name sheet : kSheets)
+        controls_[static_cast<std::size_t>(sheet)] = createSheet(handle(), control_id::of(sheet), sheetArea, boxes_);
     // The sheets lie over the tab strip's page area; the strip stays the
     // first tab stop of the round that Tab walks.
-    SetWindowPos(pageControl_, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(pageControl, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-    for (const auto &control : form_layout::kControls) {
-        const form_layout::KindStyle kind = form_layout::styleOf(control.kind);
-        const POINT origin = originOf(control);
-        const HWND handle = CreateWindowExW(
-            kind.exStyle, kind.windowClass, control.text, WS_CHILD | WS_VISIBLE | kind.style | control.extraStyle,
-            origin.x + control.left, origin.y + control.top, control.width, control.height,
-            sheets_[static_cast<std::size_t>(control.sheet)], menuId(control.id), instance, nullptr);
-        SendMessageW(handle, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-        if (control.kind == form_layout::Kind::Label || control.kind == form_layout::Kind::WrappingLabel)
-            fitLabelToText(handle, font_, control.kind == form_layout::Kind::WrappingLabel);
+    Kind previous = Kind::TabSheet;
+    for (const form::Control &c : form::kControls) {
+        if (c.kind == Kind::PageControl || c.kind == Kind::TabSheet)
+            continue;
+        const ControlLook look = lookOf(c.kind);
+        const DWORD style = WS_CHILD | WS_VISIBLE | look.style | (c.enabled ? 0 : WS_DISABLED)
+            | (startsGroup(previous, c.kind) ? WS_GROUP : 0);
+        previous = c.kind;
+        const POINT origin = originOfParent(c.name);
+        const HWND created = checked(
+            CreateWindowExW(look.exStyle, look.windowClass, widen(c.text).c_str(), style, origin.x + c.rect.left,
+                            origin.y + c.rect.top, c.rect.width, c.rect.height, control(sheetOf(c.name)),
+                            menuId(control_id::of(c.name)), instance, nullptr),
+            "CreateWindowExW");
+        controls_[static_cast<std::size_t>(c.name)] = created;
+        SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+        switch (c.kind) {
+        case Kind::Label:
+        case Kind::WrappingLabel:
+            fitLabelToText(created, font_, c.kind == Kind::WrappingLabel);
+            break;
+        case Kind::Edit:
+            SendMessageW(created, EM_SETLIMITTEXT, 0, 0);  // no limit
+            break;
+        case Kind::ListBox:
+            SendMessageW(created, LB_SETITEMHEIGHT, 0, form::kLineHeight);
+            break;
+        case Kind::RadioButton:
+            if (c.checked) {
+                SendMessageW(created, BM_SETCHECK, BST_CHECKED, 0);
+                setTabStop(created, true);
+            }
+            break;
+        default:
+            break;
+        }
     }
-    SendMessageW(control(control_id::Edit1), EM_SETLIMITTEXT, 0, 0);  // no limit
-    SendMessageW(control(control_id::ListBox1), LB_SETITEMHEIGHT, 0, kHistoryLineHeight);
-    const HWND checked = control(form_layout::kCheckedAtStart);
-    SendMessageW(checked, BM_SETCHECK, BST_CHECKED, 0);
-    setTabStop(checked, true);
 
-    TabCtrl_SetCurSel(pageControl_, form_layout::kInitialSheet);
+    TabCtrl_SetCurSel(pageControl, static_cast<int>(form::kSelectedSheetAtStart));
     showSelectedSheet();
-}
-
-HWND TForm1::control(int id) const
-{
-    const auto &layout = layoutOf(id);
-    return GetDlgItem(sheets_[static_cast<std::size_t>(layout.sheet)], id);
 }
 
 LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
@@ -253,7 +352,7 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     case WM_NOTIFY:
         if (const auto *notice = reinterpret_cast<const NMHDR *>(lParam);
-            notice->hwndFrom == pageControl_ && notice->code == TCN_SELCHANGE) {
+            notice->hwndFrom == control(Name::PageControl1) && notice->code == TCN_SELCHANGE) {
             showSelectedSheet();
             run([this] { handlers_.PageControl1Change(); });
         }
@@ -265,35 +364,32 @@ LRESULT TForm1::handle(UINT message, WPARAM wParam, LPARAM lParam)
         PostQuitMessage(0);
         return 0;
     default:
-        return DefWindowProcW(window_, message, wParam, lParam);
+        return DefWindowProcW(handle(), message, wParam, lParam);
     }
 }
 
 void TForm1::onCommand(int id, int code)
 {
-    switch (id) {
-    case control_id::N2:
-        run([this] { handlers_.N2Click(); });
-        break;
-    case control_id::N4:
-        run([this] { handlers_.N4Click(); });
-        break;
-    case control_id::Button1:
-        if (code == BN_CLICKED)
-            run([this] { handlers_.Button1Click(); });
-        break;
-    case control_id::RadioButton1:
-    case control_id::RadioButton2:
-    case control_id::RadioButton3:
-    case control_id::RadioButton4:
-    case control_id::RadioButton5:
-    case control_id::RadioButton6:
-        if (code == BN_CLICKED)
-            levelButtonClicked(id);
-        break;
-    default:
-        break;
+    if (const auto command = control_id::commandOf(id)) {
+        switch (*command) {
+        case form::Command::N2:
+            run([this] { handlers_.N2Click(); });
+            break;
+        case form::Command::N4:
+            run([this] { handlers_.N4Click(); });
+            break;
+        case form::Command::None:
+            break;
+        }
+        return;
     }
+    const auto name = control_id::nameOf(id);
+    if (!name || code != BN_CLICKED)
+        return;
+    if (*name == Name::Button1)
+        run([this] { handlers_.Button1Click(); });
+    else if (form::levelIndexOf(*name))
+        levelButtonClicked();
 }
 
 // A window keeps its focused control while another window is active.
@@ -301,39 +397,45 @@ void TForm1::onActivate(bool active)
 {
     if (!active) {
         const HWND focused = GetFocus();
-        if (focused && IsChild(window_, focused))
+        if (focused && IsChild(handle(), focused))
             focusBeforeDeactivation_ = focused;
         return;
     }
     const HWND last = focusBeforeDeactivation_;
-    SetFocus(last && IsWindow(last) && IsWindowVisible(last) && IsWindowEnabled(last) ? last : pageControl_);
+    SetFocus(last && IsWindow(last) && IsWindowVisible(last) && IsWindowEnabled(last) ? last
+                                                                                     : control(Name::PageControl1));
 }
 
-// Only a level button becoming checked applies its level; the one already
-// checked, clicked again, changes nothing. The checked one is the group's
-// only tab stop.
-void TForm1::levelButtonClicked(int id)
+// Whichever level button is checked now is the group's only tab stop, and
+// its level is the chosen one; the rules pass over the level already chosen,
+// so a click on the checked button changes nothing.
+void TForm1::levelButtonClicked()
 {
-    const HWND button = control(id);
-    if (id == checkedLevelButton_ || SendMessageW(button, BM_GETCHECK, 0, 0) != BST_CHECKED)
-        return;
-    setTabStop(control(checkedLevelButton_), false);
-    setTabStop(button, true);
-    checkedLevelButton_ = id;
-    run([this, id] { handlers_.RadioButtonClick(static_cast<std::size_t>(id - control_id::RadioButton1)); });
+    std::optional<std::size_t> checkedLevel;
+    for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
+        const HWND button = control(form::kLevelButtons[level]);
+        const bool isChecked = SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED;
+        setTabStop(button, isChecked);
+        if (isChecked)
+            checkedLevel = level;
+    }
+    if (checkedLevel)
+        run([this, level = *checkedLevel] { handlers_.RadioButtonClick(level); });
 }
 
 void TForm1::showSelectedSheet()
 {
-    const auto selected = static_cast<std::size_t>(TabCtrl_GetCurSel(pageControl_));
-    ShowWindow(sheets_[selected], SW_SHOW);
-    for (std::size_t i = 0; i < sheets_.size(); ++i) {
+    const HWND pageControl = control(Name::PageControl1);
+    const auto selected = static_cast<std::size_t>(TabCtrl_GetCurSel(pageControl));
+    ShowWindow(control(kSheets[selected]), SW_SHOW);
+    for (std::size_t i = 0; i < kSheets.size(); ++i) {
         if (i == selected)
             continue;
+        const HWND sheet = control(kSheets[i]);
         const HWND focused = GetFocus();
-        if (focused && IsChild(sheets_[i], focused))
-            SetFocus(pageControl_);
-        ShowWindow(sheets_[i], SW_HIDE);
+        if (focused && IsChild(sheet, focused))
+            SetFocus(pageControl);
+        ShowWindow(sheet, SW_HIDE);
     }
 }
 
@@ -341,11 +443,12 @@ void TForm1::showSelectedSheet()
 // put the focus on its first control, an entry box with its text selected.
 void TForm1::switchSheetByKeyboard(int step)
 {
-    const auto count = static_cast<int>(sheets_.size());
-    const int next = (TabCtrl_GetCurSel(pageControl_) + step + count) % count;
-    TabCtrl_SetCurSel(pageControl_, next);
+    const HWND pageControl = control(Name::PageControl1);
+    const auto count = static_cast<int>(kSheets.size());
+    const int next = (TabCtrl_GetCurSel(pageControl) + step + count) % count;
+    TabCtrl_SetCurSel(pageControl, next);
     showSelectedSheet();
-    if (const HWND first = firstTabStopOf(sheets_[static_cast<std::size_t>(next)])) {
+    if (const HWND first = firstTabStopOf(control(kSheets[static_cast<std::size_t>(next)]))) {
         if (SendMessageW(first, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)
             SendMessageW(first, EM_SETSEL, 0, -1);
         SetFocus(first);
@@ -355,92 +458,92 @@ void TForm1::switchSheetByKeyboard(int step)
 
 bool TForm1::translate(MSG &message)
 {
-    if (!IsWindow(window_) || (message.hwnd != window_ && !IsChild(window_, message.hwnd)))
+    const HWND window = handle();
+    if (!window || (message.hwnd != window && !IsChild(window, message.hwnd)))
         return false;
-    if (TranslateAcceleratorW(window_, accelerators_, &message))
+    if (TranslateAcceleratorW(window, accelerators_.get(), &message))
         return true;
     if (message.message == WM_KEYDOWN && message.wParam == VK_TAB && GetKeyState(VK_CONTROL) < 0) {
         switchSheetByKeyboard(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
         return true;
     }
-    return IsDialogMessageW(window_, &message);
+    return IsDialogMessageW(window, &message);
 }
 
-// A failure in a handler goes to the error box here, before it could unwind
-// through the system's own code; what the handler did before it stays done.
+// Each call into the rules is where a failure stops: it is shown in the
+// error box, what the handler did before it stays done, and play goes on.
 template <typename Handler>
 void TForm1::run(Handler handler)
 {
     try {
         handler();
     } catch (...) {
-        application_.reportCurrentFailure();
+        boxes_.showCurrentFailure();
     }
 }
 
 void TForm1::clearHistory()
 {
-    SendMessageW(control(control_id::ListBox1), LB_RESETCONTENT, 0, 0);
+    SendMessageW(control(Name::ListBox1), LB_RESETCONTENT, 0, 0);
 }
 
 void TForm1::addHistoryLine(const std::string &line)
 {
     const std::wstring text = widen(line);
-    SendMessageW(control(control_id::ListBox1), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(control(Name::ListBox1), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 void TForm1::showMessage(const std::string &text)
 {
-    application_.showMessage(widen(text));
+    boxes_.showMessage(handle(), widen(text));
 }
 
 int TForm1::activeTabIndex() const
 {
-    return TabCtrl_GetCurSel(pageControl_);
+    return TabCtrl_GetCurSel(control(Name::PageControl1));
 }
 
 std::string TForm1::entryText() const
 {
-    return narrow(windowText(control(control_id::Edit1)));
+    return narrow(windowText(control(Name::Edit1)));
 }
 
 void TForm1::setHint(const std::string &text, int left)
 {
-    showInLabel(control_id::Label2, text, left);
+    showInLabel(Name::Label2, text, left);
 }
 
 void TForm1::setAnswer(const std::string &text, std::optional<int> left)
 {
-    showInLabel(control_id::Label3, text, left);
+    showInLabel(Name::Label3, text, left);
 }
 
 void TForm1::setRangeText(const std::string &text, int left)
 {
-    showInLabel(control_id::Label5, text, left);
+    showInLabel(Name::Label5, text, left);
 }
 
 void TForm1::enableGuessButton()
 {
-    EnableWindow(control(control_id::Button1), TRUE);
+    EnableWindow(control(Name::Button1), TRUE);
 }
 
 void TForm1::closeWindow()
 {
-    SendMessageW(window_, WM_CLOSE, 0, 0);
+    SendMessageW(handle(), WM_CLOSE, 0, 0);
 }
 
 // A label takes its new text's size, then, where given, its new left edge
 // (relative to its group box). What it covered before is painted again.
-void TForm1::showInLabel(int id, const std::string &text, std::optional<int> left)
+void TForm1::showInLabel(Name name, const std::string &text, std::optional<int> left)
 {
-    const HWND label = control(id);
-    const auto &layout = layoutOf(id);
+    const HWND label = control(name);
     RECT before = rectOnParent(label);
     SetWindowTextW(label, widen(text).c_str());
-    fitLabelToText(label, font_, layout.kind == form_layout::Kind::WrappingLabel);
+    fitLabelToText(label, font_, form::control(name).kind == Kind::WrappingLabel);
     if (left) {
         const RECT now = rectOnParent(label);
-        SetWindowPos(label, nullptr, originOf(layout).x + *left, now.top, 0, 0,
+        SetWindowPos(label, nullptr, originOfParent(name).x + *left, now.top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     const RECT after = rectOnParent(label);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "boxes.h"
+#include "form_description.h"
 #include "form_handlers.h"
 #include "form_port.h"
+#include "unique_handles.h"
+#include "window_procedure.h"
 
 #include <windows.h>
 
@@ -10,21 +14,23 @@
 #include <optional>
 #include <string>
 
-class Application;
 class RandomSource;
 
 // The game's one window: a tool window owned by the application window, with
-// the menu, the page control and its two sheets built from form_layout.h.
-// Its handlers pass the player's actions to the shared handlers, and it shows
-// what they tell it through FormPort.
+// the menu, the page control, its two sheets and their controls built from
+// the form's description. Its handlers pass the player's actions to the
+// shared handlers, each call being where a failure stops and is shown in the
+// error box, and it shows what they tell it through FormPort. Creating it
+// throws std::system_error when Windows cannot make a part of it.
 class TForm1 final : private FormPort {
 public:
-    TForm1(Application &application, RandomSource &random);
-    ~TForm1() override;
+    // The window is owned by `owner`; its boxes speak for the program.
+    TForm1(HINSTANCE instance, HWND owner, Boxes boxes, RandomSource &random);
+    ~TForm1() override = default;
     TForm1(const TForm1 &) = delete;
     TForm1 &operator=(const TForm1 &) = delete;
 
-    HWND handle() const { return window_; }
+    HWND handle() const { return window_.get(); }
 
     // Keys the window handles before the controls see them: F2, Ctrl+Tab
     // and Ctrl+Shift+Tab, and the dialog keys (Tab, arrows, Enter). True
@@ -45,29 +51,33 @@ private:
     void closeWindow() override;
 
     template <typename Owner>
-    friend LRESULT CALLBACK windowProcedureOf(HWND, UINT, WPARAM, LPARAM);
-    void attach(HWND window) { window_ = window; }
+    friend LRESULT CALLBACK windowProcedureOf(HWND, UINT, WPARAM, LPARAM) noexcept;
+    void attach(HWND window) { window_.adopt(window); }
+    void detach() { window_.forget(); }
+    const Boxes &boxes() const { return boxes_; }
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     void onCommand(int id, int code);
     void onActivate(bool active);
 
-    void createControls();
+    void createWindow(HINSTANCE instance, HWND owner);
     void createMenu();
-    HWND control(int id) const;
-    void showInLabel(int id, const std::string &text, std::optional<int> left);
+    void createControls(HINSTANCE instance);
+    HWND control(form::Name name) const { return controls_[static_cast<std::size_t>(name)]; }
+    void showInLabel(form::Name name, const std::string &text, std::optional<int> left);
     void showSelectedSheet();
     void switchSheetByKeyboard(int step);
-    void levelButtonClicked(int id);
+    void levelButtonClicked();
     template <typename Handler>
     void run(Handler handler);
 
-    Application &application_;
+    Boxes boxes_;
     FormHandlers handlers_;
-    HWND window_ = nullptr;
-    HWND pageControl_ = nullptr;
-    std::array<HWND, 2> sheets_{};
-    HFONT font_ = nullptr;
-    HACCEL accelerators_ = nullptr;
+    UniqueFont ownFont_;
+    HFONT font_ = nullptr;  // ownFont_, or the system's, which is not ours to delete
+    UniqueAccelerators accelerators_;
+    std::array<HWND, form::kControls.size()> controls_{};  // the window owns them
     HWND focusBeforeDeactivation_ = nullptr;
-    int checkedLevelButton_;
+    // Last, so that it is destroyed first, while the font its controls use
+    // and the boxes its sheets use are still there.
+    OwnedWindow window_;
 };

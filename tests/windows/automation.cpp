@@ -139,29 +139,29 @@ GameProcess::~GameProcess()
     CloseHandle(process_.hProcess);
 }
 
-HWND GameProcess::control(int id) const
+HWND GameProcess::control(form::Name name) const
 {
     for (HWND child : childrenOf(main_)) {
-        if (GetDlgCtrlID(child) == id)
+        if (GetDlgCtrlID(child) == control_id::of(name))
             return child;
     }
-    fail("no control " + std::to_string(id));
+    fail("no control " + std::string(form::control(name).id));
 }
 
-std::wstring GameProcess::text(int id) const
+std::wstring GameProcess::text(form::Name name) const
 {
-    return windowTextOf(control(id));
+    return windowTextOf(control(name));
 }
 
-void GameProcess::setText(int id, const std::wstring &text)
+void GameProcess::setText(form::Name name, const std::wstring &text)
 {
-    SendMessageW(control(id), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    SendMessageW(control(name), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 std::vector<std::wstring> GameProcess::history() const
 {
     std::vector<std::wstring> lines;
-    const HWND list = control(control_id::ListBox1);
+    const HWND list = control(form::Name::ListBox1);
     const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
         std::wstring line(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1,
@@ -175,17 +175,22 @@ std::vector<std::wstring> GameProcess::history() const
 
 int GameProcess::selectedTab() const
 {
-    return static_cast<int>(SendMessageW(control(control_id::PageControl1), TCM_GETCURSEL, 0, 0));
+    return static_cast<int>(SendMessageW(control(form::Name::PageControl1), TCM_GETCURSEL, 0, 0));
 }
 
-bool GameProcess::isChecked(int id) const
+bool GameProcess::isChecked(form::Name name) const
 {
-    return SendMessageW(control(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    return SendMessageW(control(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
 }
 
-bool GameProcess::isEnabled(int id) const
+bool GameProcess::isEnabled(form::Name name) const
 {
-    return IsWindowEnabled(control(id)) != FALSE;
+    return IsWindowEnabled(control(name)) != FALSE;
+}
+
+bool GameProcess::isTabStop(form::Name name) const
+{
+    return (GetWindowLongPtrW(control(name), GWL_STYLE) & WS_TABSTOP) != 0;
 }
 
 bool GameProcess::answerOpenBox(std::vector<SeenBox> &seen)
@@ -249,7 +254,7 @@ std::vector<SeenBox> GameProcess::act(HWND target, UINT message, WPARAM wParam, 
 
 std::vector<SeenBox> GameProcess::selectTab(int index)
 {
-    return act(control(control_id::PageControl1), TCM_SETCURFOCUS, static_cast<WPARAM>(index));
+    return act(control(form::Name::PageControl1), TCM_SETCURFOCUS, static_cast<WPARAM>(index));
 }
 
 std::vector<SeenBox> GameProcess::pressKeys(const std::vector<WORD> &keys, const std::function<bool()> &done)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "form_description.h"
+
 #include <windows.h>
 
 #include <functional>
@@ -23,7 +25,7 @@ struct SeenBox {
 
 // The game as an automation client drives it from another process: it is
 // started, its windows are found by class and caption and its controls by
-// their identifiers, texts are read and set with window messages, buttons
+// the identifiers their names in the form give them, texts are read and set with window messages, buttons
 // are pressed, and every box that opens is read and closed by its OK button.
 class GameProcess {
 public:
@@ -34,19 +36,20 @@ public:
 
     HWND mainWindow() const { return main_; }
     HWND applicationWindow() const { return application_; }
-    HWND control(int id) const;
+    HWND control(form::Name name) const;
 
-    std::wstring text(int id) const;
-    void setText(int id, const std::wstring &text);
+    std::wstring text(form::Name name) const;
+    void setText(form::Name name, const std::wstring &text);
     std::vector<std::wstring> history() const;
     int selectedTab() const;
-    bool isChecked(int id) const;
-    bool isEnabled(int id) const;
+    bool isChecked(form::Name name) const;
+    bool isEnabled(form::Name name) const;
+    bool isTabStop(form::Name name) const;
 
     // Sends a message as a player's action would arrive, answers each box the
     // action opens, and returns once the action is done, with the boxes seen.
     std::vector<SeenBox> act(HWND target, UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-    std::vector<SeenBox> click(int id) { return act(control(id), BM_CLICK); }
+    std::vector<SeenBox> click(form::Name name) { return act(control(name), BM_CLICK); }
     std::vector<SeenBox> selectTab(int index);
     // Types keys on the real keyboard into the game's window, held down
     // together and let go in reverse, then answers boxes until done() holds.

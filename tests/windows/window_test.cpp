@@ -13,7 +13,7 @@ std::wstring gameExecutable;  // from the command line
 
 namespace {
 
-using namespace control_id;
+using enum form::Name;
 
 const std::wstring kNewGame = L"Новая игра началась!";
 const std::wstring kOutOfRange = L"Вы ввели число, которое компьютер не мог загадать по правилам!";
@@ -111,7 +111,7 @@ TEST_F(WindowTest, OpensAsTheStoredFormWithTheSettingsTabInFront)
     EXPECT_EQ(focusOf(game), game.control(PageControl1));
 
     const struct {
-        int id;
+        form::Name name;
         const wchar_t *windowClass;
         RECT stored;  // left, top, right, bottom on the sheet
     } controls[] = {
@@ -125,10 +125,11 @@ TEST_F(WindowTest, OpensAsTheStoredFormWithTheSettingsTabInFront)
         {GroupBox3, L"Button", {168, 8, 168 + 257, 8 + 225}},
     };
     for (const auto &c : controls) {
-        const HWND control = game.control(c.id);
-        EXPECT_EQ(windowClassOf(control), c.windowClass) << c.id;
+        const HWND control = game.control(c.name);
+        const std::string_view name = form::control(c.name).id;
+        EXPECT_EQ(windowClassOf(control), c.windowClass) << name;
         const RECT rect = rectOnSheet(control);
-        EXPECT_TRUE(EqualRect(&rect, &c.stored)) << c.id << ": " << rect.left << "," << rect.top << " "
+        EXPECT_TRUE(EqualRect(&rect, &c.stored)) << name << ": " << rect.left << "," << rect.top << " "
                                                  << rect.right << "," << rect.bottom;
     }
     // Labels keep their stored left edge and top, inside their group box.
@@ -234,6 +235,66 @@ TEST_F(WindowTest, RejectedEntriesLeaveTheGameAsItWas)
     EXPECT_EQ(game.history().size(), 1u);
 }
 
+// A handler that fails is stopped where it calls the rules: the error box
+// shows the failure, the window takes input again when it is closed, and the
+// game goes on with the same secret, the same history and the same count of
+// attempts, failures not counted.
+TEST_F(WindowTest, AFailingHandlerIsShownAndThePlayGoesOnUnchanged)
+{
+    game.selectTab(0);
+    const std::wstring digits = secret();
+    std::wstring swapped = digits;
+    std::swap(swapped[1], swapped[2]);  // the first digit, never 0, stays first
+    EXPECT_TRUE(guess(swapped).empty());
+    const std::vector<std::wstring> history = game.history();
+    const std::wstring answered = game.text(Label3);
+
+    const auto boxes = guess(L"12a");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, L"'12a' is not a valid integer value.");
+    EXPECT_TRUE(boxes[0].hasIcon);
+    EXPECT_FALSE(boxes[0].mainWindowEnabled);
+    EXPECT_TRUE(IsWindowEnabled(game.mainWindow()));
+    EXPECT_TRUE(game.isEnabled(Button1));
+    EXPECT_EQ(game.history(), history);
+    EXPECT_EQ(game.text(Label3), answered);
+
+    EXPECT_EQ(secret(), digits);
+    EXPECT_TRUE(guess(digits).empty());
+    EXPECT_EQ(game.text(Label3), L"Поздравляем Вас с победой!\rВы отгдали число с 1 попыток");
+}
+
+// Clicking a level button: the checked one is the group's only tab stop and
+// its level the one described; clicking the button already checked changes
+// nothing.
+TEST_F(WindowTest, OnlyANewlyCheckedLevelButtonChangesTheLevel)
+{
+    const struct {
+        form::Name clicked;
+        const wchar_t *range;
+        int rangeLeft;
+    } clicks[] = {
+        {RadioButton2, L"от 100 до 999", 94},  // checked at start
+        {RadioButton5, L"от 100000 до 999999", 80},
+        {RadioButton5, L"от 100000 до 999999", 80},
+        {RadioButton1, L"от 10 до 99", 98},
+        {RadioButton1, L"от 10 до 99", 98},
+    };
+    for (const auto &c : clicks) {
+        const std::string_view clicked = form::control(c.clicked).id;
+        EXPECT_TRUE(game.click(c.clicked).empty()) << clicked;
+        for (const form::Name button : form::kLevelButtons) {
+            EXPECT_EQ(game.isChecked(button), button == c.clicked) << clicked;
+            EXPECT_EQ(game.isTabStop(button), button == c.clicked) << clicked;
+        }
+        EXPECT_EQ(game.text(Label5), c.range) << clicked;
+        EXPECT_EQ(rectOnSheet(game.control(Label5)).left, 168 + c.rangeLeft) << clicked;
+    }
+    // The last level chosen is the one played.
+    game.selectTab(0);
+    EXPECT_EQ(secret().size(), 2u);
+}
+
 TEST_F(WindowTest, AChosenLevelAppliesFromTheNextGame)
 {
     EXPECT_TRUE(game.click(RadioButton1).empty());
@@ -289,10 +350,11 @@ TEST_F(WindowTest, TheKeyboardAlonePlaysTheWindow)
 }
 
 // A long paste converts or fails with its whole text, and the entry keeps
-// it. Wine's edit control slows down past tens of thousands of characters
-// (and its window ends on a megabyte sent from another process), so the
-// paste here is 20,000 characters; the rules meet longer ones in their own
-// tests.
+// it; the error box shows the message with its middle cut out, as the rules
+// word it. Wine's edit control slows down past tens of thousands of
+// characters (and its window ends on a megabyte sent from another process),
+// so the paste here is 20,000 characters; the rules meet longer ones in their
+// own tests.
 TEST_F(WindowTest, ALongPasteIsJudgedWhole)
 {
     game.selectTab(0);
@@ -307,7 +369,12 @@ TEST_F(WindowTest, ALongPasteIsJudgedWhole)
     const std::wstring digits(kLong, L'7');
     const auto boxes = guess(digits);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].text, L"'" + digits + L"' is not a valid integer value.");
+    // The failure's message, before the box adds its full stop.
+    const std::wstring message = L"'" + digits + L"' is not a valid integer value";
+    constexpr std::size_t kKeptAtEachEnd = 1000;
+    EXPECT_EQ(boxes[0].text,
+              message.substr(0, kKeptAtEachEnd) + L"\u2026" + message.substr(message.size() - kKeptAtEachEnd) + L".");
+    EXPECT_TRUE(boxes[0].hasIcon);
     EXPECT_EQ(game.text(Edit1), digits);
 }
 
@@ -332,7 +399,7 @@ TEST(Shell, EveryWayOutEndsWithExitCodeZero)
     {
         GameProcess game(gameExecutable);
         game.selectTab(0);
-        PostMessageW(game.mainWindow(), WM_COMMAND, N4, 0);  // "Выход"
+        PostMessageW(game.mainWindow(), WM_COMMAND, control_id::of(form::Command::N4), 0);  // "Выход"
         EXPECT_EQ(game.exitCode(), 0u);
     }
     {
