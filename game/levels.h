@@ -26,5 +26,5 @@ inline constexpr std::array<Level, 6> kLevels{{
     {6, "Очень сложный", 1000000, 8999999, "от 1000000 до 9999999", 72},
 }};
 
-// "Очень легкий": selected when the window is created.
+// The second level: chosen when the window is created.
 inline constexpr std::size_t kDefaultLevelIndex = 1;
