@@ -80,7 +80,7 @@ var Page = {
     var box = Page.control('Box');
     Page.control('BoxCaption').textContent = Page.title;
     Page.control('BoxText').textContent = text.replace(/\r/g, '\n');
-    Page.control('BoxIcon').hidden = !isError;
+    Page.control('BoxIcon').toggleAttribute('hidden', !isError);
     box.setAttribute('role', isError ? 'alertdialog' : 'dialog');
     Page.focusBeforeBox = document.activeElement;
     box.showModal();
@@ -91,7 +91,13 @@ var Page = {
     return Page.control('Box').open;
   },
 
-  boxClosed: function () {
+  // Closes the box and goes on at once, in the same task, so that focus and
+  // whatever waited for the box are back before the next event.
+  closeBox: function () {
+    var box = Page.control('Box');
+    if (!box.open)
+      return;
+    box.close();
     var before = Page.focusBeforeBox;
     Page.focusBeforeBox = null;
     if (before && before.isConnected && !before.disabled)
@@ -107,14 +113,23 @@ var Page = {
   },
 
   openMenu: function () {
+    if (!Page.focusBeforeMenu)
+      Page.focusBeforeMenu = document.activeElement;
     Page.control('N1').setAttribute('aria-expanded', 'true');
     Page.control('N1Menu').hidden = false;
     Page.menuItems()[0].focus();
   },
 
+  // Closing the menu gives the focus back to the control that had it.
   closeMenu: function () {
+    var menu = Page.control('N1Menu');
+    var focusInMenu = menu.contains(document.activeElement);
     Page.control('N1').setAttribute('aria-expanded', 'false');
-    Page.control('N1Menu').hidden = true;
+    menu.hidden = true;
+    var before = Page.focusBeforeMenu;
+    Page.focusBeforeMenu = null;
+    if (focusInMenu && before && before.isConnected && !before.disabled)
+      before.focus();
   },
 
   menuItems: function () {
@@ -123,6 +138,11 @@ var Page = {
 
   wireMenu: function () {
     var title = Page.control('N1');
+    // Noted before a click moves the focus to the menu's title.
+    title.addEventListener('pointerdown', function () {
+      if (Page.control('N1Menu').hidden)
+        Page.focusBeforeMenu = document.activeElement;
+    });
     title.addEventListener('click', function () {
       if (Page.control('N1Menu').hidden)
         Page.openMenu();
@@ -138,8 +158,8 @@ var Page = {
     var commands = { N2: function () { Module._N2Click(); }, N4: function () { Module._N4Click(); } };
     Page.menuItems().forEach(function (item) {
       item.addEventListener('click', function () {
+        item.focus();
         Page.closeMenu();
-        title.focus();
         commands[item.id]();
       });
     });
@@ -152,7 +172,6 @@ var Page = {
       } else if (event.key === 'Escape' || event.key === 'Tab') {
         event.preventDefault();
         Page.closeMenu();
-        title.focus();
       }
     });
     document.addEventListener('pointerdown', function (event) {
@@ -198,8 +217,11 @@ var Page = {
       }
     });
     Page.control('Form1Close').addEventListener('click', function () { Page.closeWindow(); });
-    Page.control('BoxOk').addEventListener('click', function () { Page.control('Box').close(); });
-    Page.control('Box').addEventListener('close', Page.boxClosed);
+    Page.control('BoxOk').addEventListener('click', Page.closeBox);
+    Page.control('Box').addEventListener('cancel', function (event) {
+      event.preventDefault();
+      Page.closeBox();
+    });
     Page.control('StartAgain').addEventListener('click', function () { location.reload(); });
   },
 
