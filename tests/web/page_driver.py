@@ -5,7 +5,7 @@ accessible name. Shared by the page's tests and anything else that plays it.
 
     with Browser() as browser:
         page = browser.open(file_url(page_path))
-        page.tab("Игра").click()
+        page.click(page.tab("Игра"))
         page.close_box()
 """
 
@@ -116,26 +116,33 @@ class Page:
 
     # Finding controls --------------------------------------------------
 
-    def controls(self):
-        """The shown controls of the page by (role, accessible name). Hidden
-        ones (a sheet behind another, a closed box) have neither, so the
-        scan is repeated when a control is not yet known."""
-        if self._controls is None:
-            self._controls = {}
-        for element in self.driver.find_elements(
-                By.CSS_SELECTOR, "button, input, select, [role=tab], [role=menuitem], [role=status]"):
-            role = element.aria_role
-            if role not in ("none", "generic", ""):
-                self._controls.setdefault((role, element.accessible_name), element)
-        return self._controls
+    # Where each role's controls are; which one it is, the browser's own
+    # accessibility tree says (role and accessible name through WebDriver).
+    ROLE_SELECTORS = {
+        "button": "button:not([role])",
+        "tab": "[role=tab]",
+        "menuitem": "[role=menuitem]",
+        "textbox": "input[type=text]",
+        "radio": "input[type=radio]",
+        "listbox": "select",
+        "status": "[role=status]",
+        "dialog": "dialog",
+        "alertdialog": "dialog",
+    }
 
     def control(self, role, name):
-        if self._controls is not None and (role, name) in self._controls:
-            return self._controls[(role, name)]
-        try:
-            return self.controls()[(role, name)]
-        except KeyError:
-            raise AssertionError(f"no {role} named {name!r}; there are {sorted(self.controls())}") from None
+        """The shown control with this role and accessible name. Hidden ones
+        (a sheet behind another, a closed box) have neither."""
+        if self._controls is None:
+            self._controls = {}
+        if (role, name) not in self._controls:
+            for element in self.driver.find_elements(By.CSS_SELECTOR, self.ROLE_SELECTORS[role]):
+                if element.accessible_name == name and element.aria_role == role:
+                    self._controls[(role, name)] = element
+                    break
+            else:
+                raise AssertionError(f"no {role} named {name!r} is shown")
+        return self._controls[(role, name)]
 
     def tab(self, name):
         return self.control("tab", name)
@@ -204,7 +211,7 @@ class Page:
         """Closes the open box with its OK button, Enter or Escape."""
         self.wait_for(self.box_is_open, "a box to open")
         if how == "click":
-            self.control("button", "OK").click()
+            self.click(self.control("button", "OK"))
         else:
             self.focused().send_keys({"enter": Keys.ENTER, "escape": Keys.ESCAPE}[how])
         self.wait_for(lambda: not self.box_is_open(), "the box to close")
@@ -224,13 +231,13 @@ class Page:
     def guess(self, text):
         """Types a guess and presses "Принять"."""
         self.type_entry(text)
-        self.accept_button().click()
+        self.click(self.accept_button())
 
     def start_game(self):
         """Enters the play tab (a new game) and closes "Новая игра началась!"."""
         if self.state()["selectedTab"] == "Игра":
-            self.tab("Настройки").click()
-        self.tab("Игра").click()
+            self.click(self.tab("Настройки"))
+        self.click(self.tab("Игра"))
         assert self.box()["text"] == "Новая игра началась!"
         self.close_box()
 
@@ -244,10 +251,15 @@ class Page:
         return secret
 
     def choose_menu_command(self, name):
-        self.menu().click()
+        self.click(self.menu())
         item = self.control("menuitem", name)
         self.wait_for(item.is_displayed, f"the menu item {name}")
-        item.click()
+        self.click(item)
+
+    def click(self, element):
+        """A real click in the element's middle. (WebElement.click moves the
+        pointer there over a quarter of a second each time.)"""
+        webdriver.ActionChains(self.driver, duration=0).move_to_element(element).click().perform()
 
     def press(self, *keys):
         """Keys pressed where the focus is."""

@@ -12,16 +12,24 @@ from page_driver import Browser, file_url, problems
 PAGE = pathlib.Path(os.environ.get("TSIFRYANKA_PAGE", "build-web/Tsifryanka.html"))
 
 
+_browser = None
+
+
+def setUpModule():
+    """Starts the file's one browser; a test file calls it from its own
+    setUpModule (or imports it under that name)."""
+    global _browser
+    _browser = Browser()
+
+
+def tearDownModule():
+    _browser.quit()
+
+
 class PageTestCase(unittest.TestCase):
-    browser = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = Browser()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
+    @property
+    def browser(self):
+        return _browser
 
     def setUp(self):
         self.browser.console()  # what an earlier test left is its own
@@ -32,5 +40,6 @@ class PageTestCase(unittest.TestCase):
 
     def open(self, url):
         self.browser.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
         self.page = self.browser.open(url)
         return self.page

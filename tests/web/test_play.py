@@ -7,7 +7,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from page_test_case import PageTestCase
+from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
 OPENING_ANSWER = "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах"
 OUT_OF_RANGE = "Вы ввели число, которое компьютер не мог загадать по правилам!"
@@ -43,7 +43,7 @@ class FirstState(PageTestCase):
 
     def test_file_menu_offers_new_game_with_f2_and_exit(self):
         page = self.page
-        page.menu().click()
+        page.click(page.menu())
         items = [(item.accessible_name, item.get_attribute("aria-keyshortcuts"), item.text.split("\n"))
                  for item in page.driver.find_elements("css selector", "#N1Menu [role=menuitem]")]
         self.assertEqual(items, [("Новая игра", "F2", ["Новая игра", "F2"]), ("Выход", None, ["Выход"])])
@@ -139,12 +139,12 @@ class Playing(PageTestCase):
         for caption, range_text, left in [("Тренировочный", "от 10 до 99", "98px"),
                                           ("Очень сложный", "от 1000000 до 9999999", "72px")]:
             with self.subTest(level=caption):
-                page.tab("Настройки").click()
-                page.level(caption).click()
+                page.click(page.tab("Настройки"))
+                page.click(page.level(caption))
                 self.assertEqual(page.state()["range"], range_text)
                 self.assertEqual(page.by_id("Label5").value_of_css_property("left"), left)
                 self.assertFalse(page.box_is_open())
-        page.level("Тренировочный").click()
+        page.click(page.level("Тренировочный"))
         page.start_game()
         secret = page.secret()
         self.assertRegex(secret, r"^[1-9]\d$")
@@ -164,7 +164,7 @@ class Playing(PageTestCase):
         page.start_game()
         self.assertEqual(page.state()["history"], [])
         # The selected tab clicked again starts nothing.
-        page.tab("Игра").click()
+        page.click(page.tab("Игра"))
         self.assertFalse(page.box_is_open())
 
 
@@ -175,13 +175,13 @@ class NewGame(PageTestCase):
         page.wait_for(lambda: page.state()["acceptEnabled"], "the guess button to be enabled")
         self.assertFalse(page.box_is_open())
         self.assertEqual(page.state()["selectedTab"], "Настройки")
-        page.tab("Игра").click()
+        page.click(page.tab("Игра"))
         self.assertEqual(page.box()["text"], "Новая игра началась!")
         page.close_box()
 
     def test_the_guess_button_is_enabled_once_the_new_game_box_is_closed(self):
         page = self.page
-        page.tab("Игра").click()
+        page.click(page.tab("Игра"))
         page.box()
         self.assertFalse(page.state()["acceptEnabled"])
         page.close_box("enter")
@@ -207,14 +207,14 @@ class Exit(PageTestCase):
     def test_exit_closes_the_form_and_offers_to_start_again(self):
         page = self.page
         page.start_game()
-        for close in (lambda: page.choose_menu_command("Выход"), lambda: page.control("button", "Закрыть").click()):
+        for close in (lambda: page.choose_menu_command("Выход"), lambda: page.click(page.control("button", "Закрыть"))):
             close()
             page.wait_for(lambda: not page.state()["formShown"], "the form to close")
             start_again = page.control("button", "Начать заново")
             self.assertEqual(page.focused(), start_again)
             page.press(Keys.F2)
             self.assertFalse(page.box_is_open())
-            start_again.click()
+            page.click(start_again)
             page.wait_until_ready()
             page._controls = None
             self.assertEqual(page.state()["selectedTab"], "Настройки")
