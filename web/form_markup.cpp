@@ -195,8 +195,8 @@ void writeMenu(std::ostream &out)
 void writeMarkup(std::ostream &out)
 {
     out << "<div class=\"Form\" id=\"Form1\" role=\"main\" aria-labelledby=\"Form1Caption\">"
-        << "<div class=\"CaptionBar\"><span class=\"Caption\" id=\"Form1Caption\">" << escaped(form::kCaption)
-        << "</span><button class=\"CloseBox\" id=\"Form1Close\" type=\"button\" aria-label=\"Закрыть\"></button></div>";
+        << "<div class=\"CaptionBar\"><h1 class=\"Caption\" id=\"Form1Caption\">" << escaped(form::kCaption)
+        << "</h1><button class=\"CloseBox\" id=\"Form1Close\" type=\"button\" aria-label=\"Закрыть\"></button></div>";
     writeMenu(out);
     out << "<div class=\"ClientArea\">";
     writePageControl(out, form::control(Name::PageControl1));

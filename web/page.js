@@ -107,6 +107,7 @@ var Page = {
 
   closeWindow: function () {
     Page.closeMenu();
+    Page.control('EndedCaption').textContent = Page.control('Form1Caption').textContent;
     Page.control('Form1').remove();
     Page.control('Ended').hidden = false;
     Page.control('StartAgain').focus();

@@ -261,6 +261,14 @@ class Page:
         pointer there over a quarter of a second each time.)"""
         webdriver.ActionChains(self.driver, duration=0).move_to_element(element).click().perform()
 
+    def tap(self, element):
+        """A touch on the element's middle, as a finger gives it."""
+        box = self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]", element)
+        point = [{"x": box[0], "y": box[1]}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
     def press(self, *keys):
         """Keys pressed where the focus is."""
         webdriver.ActionChains(self.driver).send_keys(*keys).perform()
