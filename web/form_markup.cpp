@@ -151,9 +151,11 @@ void writePageControl(std::ostream &out, const Control &pageControl)
         if (sheet.parent != pageControl.name)
             continue;
         const bool selected = static_cast<std::size_t>(sheet.tabOrder) == form::kSelectedSheetAtStart;
+        // At start the tab strip has the focus: the browser gives it when it
+        // first lays the page out, which no script then has to force.
         out << "<button class=\"Tab\" type=\"button\" role=\"tab\" id=\"" << sheet.id << "Tab\" aria-controls=\""
             << sheet.id << "\" aria-selected=\"" << (selected ? "true" : "false") << "\" tabindex=\""
-            << (selected ? "0" : "-1") << "\">" << escaped(sheet.text) << "</button>";
+            << (selected ? "0\" autofocus" : "-1\"") << ">" << escaped(sheet.text) << "</button>";
     }
     out << "</div>";
     for (const Control &sheet : form::kControls) {

@@ -30,9 +30,11 @@ def main() -> None:
 
     wasm = base64.b64encode(given.wasm.read_bytes()).decode()
     # The core's bytes go in as the module's binary: emscripten then neither
-    # fetches nor reads anything.
+    # fetches nor reads anything. A plain loop decodes them several times
+    # faster than Uint8Array.from with a function called for each byte.
     script = (
-        'var Module={wasmBinary:Uint8Array.from(atob("' + wasm + '"),function(c){return c.charCodeAt(0)})};\n'
+        'var Module={wasmBinary:function(t){for(var b=new Uint8Array(t.length),i=0;i<t.length;++i)'
+        'b[i]=t.charCodeAt(i);return b}(atob("' + wasm + '"))};\n'
         + given.script.read_text()
     )
     if re.search(r"</script", script, re.IGNORECASE):

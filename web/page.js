@@ -231,7 +231,6 @@ var Page = {
     Page.wireTabs();
     Page.wireControls();
     Module._FormCreate();
-    Page.tabs()[Page.activeTabIndex()].focus();
     document.documentElement.setAttribute('data-ready', '');
     performance.mark('tsifryanka-ready');
   },

@@ -105,8 +105,12 @@ class Page:
         self._controls = None
 
     def wait_until_ready(self):
+        """Until the core has loaded and the form is built, and the focus is
+        where the page puts it at start (the browser gives it when it first
+        lays the page out)."""
         self.wait_for(lambda: self.driver.execute_script(
-            "return document.documentElement.hasAttribute('data-ready')"), "the page to be ready")
+            "return document.documentElement.hasAttribute('data-ready')"
+            " && document.activeElement !== document.body"), "the page to be ready")
 
     def wait_for(self, condition, what, deadline=DEADLINE):
         try:

@@ -37,7 +37,7 @@ class FirstState(PageTestCase):
             "hint": "Введите первый вопрос!", "answer": OPENING_ANSWER, "range": "от 100 до 999",
             "history": [], "level": "Очень легкий", "boxOpen": False,
         })
-        self.assertEqual(page.focused(), page.tab("Настройки"))
+        page.wait_for(lambda: page.focused() == page.tab("Настройки"), "the focus on the tab strip")
         self.assertEqual(page.by_id("Form1Caption").text, "Цифрянка")
         self.assertEqual(page.by_id("Label5").value_of_css_property("left"), "94px")
 
