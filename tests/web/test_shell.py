@@ -92,6 +92,9 @@ class TheFile(PageTestCase):
             self.assertEqual(page.state()["hint"], "Вы выйграли!")
             self.assertEqual(self.browser.driver.execute_script(
                 "return performance.getEntriesByType('resource').length"), 0)
+            # Nothing is kept.
+            self.assertEqual(self.browser.driver.execute_script(
+                "return [document.cookie, localStorage.length, sessionStorage.length]"), ["", 0, 0])
 
 
 class Title(PageTestCase):
