@@ -235,6 +235,9 @@ void writeLayout(std::ostream &out)
         if (control.kind == Kind::TabSheet)
             continue;
         writeRect(out, "#" + str(control.id), control.rect);
+        // A wrapping label's width changes with its text (page.js).
+        if (control.kind == Kind::WrappingLabel)
+            out << '#' << control.id << "{width:var(--wrap-width," << control.rect.width << "px)}\n";
     }
     out << "}\n";
 }

@@ -44,6 +44,18 @@ var Page = {
       label.style.left = left + 'px';
   },
 
+  // A wrapping label wraps its text within its width, and then takes the
+  // width of its widest line; on a narrow screen it flows instead.
+  fitToLines: function (label) {
+    if (getComputedStyle(label).position !== 'absolute')
+      return;
+    var lines = document.createRange();
+    lines.selectNodeContents(label);
+    var widest = 0;
+    Array.prototype.forEach.call(lines.getClientRects(), function (line) { widest = Math.max(widest, line.width); });
+    label.style.setProperty('--wrap-width', Math.ceil(widest) + 'px');
+  },
+
   // Selects tab `index`, shows its sheet and runs the tab-change handler
   // when the selection changed.
   selectTab: function (index, focusPage) {

@@ -28,6 +28,7 @@ mergeInto(LibraryManager.library, {
   },
   page_set_answer: function (text, left, hasLeft) {
     Page.setLabel('Label3', UTF8ToString(text), hasLeft ? left : null);
+    Page.fitToLines(Page.control('Label3'));
   },
   page_set_range_text: function (text, left) {
     Page.setLabel('Label5', UTF8ToString(text), left);

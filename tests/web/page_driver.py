@@ -46,6 +46,21 @@ WIDE = (1024, 768)
 PHONE = (360, 740)
 
 
+def all_misplaced(secret):
+    """A guess in the secret's range with all its digits, none in its place:
+    the first rotation that does not start with 0."""
+    for shift in range(1, len(secret)):
+        rotated = secret[shift:] + secret[:shift]
+        if rotated[0] != "0":
+            return rotated
+    raise ValueError(f"no such guess for {secret}")
+
+
+def another_number(secret):
+    """A number in the secret's range that is not the secret."""
+    return str(int(secret) + 1) if secret[-1] != "9" else str(int(secret) - 1)
+
+
 def file_url(path):
     return pathlib.Path(path).resolve().as_uri()
 

@@ -8,13 +8,13 @@ Usage: take_screenshots.py PAGE DOCS_FOLDER"""
 import pathlib
 import sys
 
-from page_driver import PHONE, Browser, file_url
+from page_driver import PHONE, Browser, all_misplaced, another_number, file_url
 
 
 def play_a_little(page):
     page.start_game()
     secret = page.secret()
-    for guess in (secret[::-1], secret[1:] + secret[0]):
+    for guess in (another_number(secret), all_misplaced(secret)):
         page.guess(guess)
 
 

@@ -7,6 +7,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
+from page_driver import all_misplaced, another_number
 from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
 OPENING_ANSWER = "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах"
@@ -22,11 +23,6 @@ def answer(guess, secret):
     placed, misplaced = score(guess, secret)
     return (f"Количество одинаковых чисел в вопросе и загаданом числе {placed + misplaced}, "
             f"из них {placed} стоят на правильных местах")
-
-
-def other_number(secret):
-    """A number of the secret's length that is not the secret."""
-    return str(int(secret) + 1) if secret[-1] != "9" else str(int(secret) - 1)
 
 
 class FirstState(PageTestCase):
@@ -59,7 +55,7 @@ class Playing(PageTestCase):
         self.assertRegex(secret, r"^[1-9]\d{2}$")
         self.assertEqual(len(set(secret)), 3)
 
-        rotated = secret[1:] + secret[0]
+        rotated = all_misplaced(secret)
         page.guess(rotated)
         state = page.state()
         self.assertEqual(state["answer"], answer(rotated, secret))
@@ -74,7 +70,7 @@ class Playing(PageTestCase):
         self.assertEqual(state["history"], [f"1) {rotated} - Б:0 и К:3"])
 
         # The game goes on with the same secret; the numbering continues.
-        other = other_number(secret)
+        other = another_number(secret)
         page.guess(other)
         placed, misplaced = score(other, secret)
         self.assertEqual(page.state()["history"][-1], f"2) {other} - Б:{placed} и К:{misplaced}")
@@ -86,7 +82,7 @@ class Playing(PageTestCase):
         page = self.page
         page.start_game()
         secret = page.secret()
-        number = other_number(secret)
+        number = another_number(secret)
         hexadecimal = format(int(number), "X")
         placed, misplaced = score(number, secret)
         for attempt, entry in enumerate([" " + number, "0" + number, "+" + number, "$" + hexadecimal,
@@ -101,7 +97,7 @@ class Playing(PageTestCase):
         page = self.page
         page.start_game()
         secret = page.secret()
-        page.guess(other_number(secret))
+        page.guess(another_number(secret))
         cases = [
             # entry, box text, stop icon
             ("abc", "'abc' is not a valid integer value.", True),
@@ -159,7 +155,7 @@ class Playing(PageTestCase):
     def test_entering_the_play_tab_always_starts_a_new_game(self):
         page = self.page
         page.start_game()
-        page.guess(other_number(page.secret()))
+        page.guess(another_number(page.secret()))
         self.assertEqual(len(page.state()["history"]), 1)
         page.start_game()
         self.assertEqual(page.state()["history"], [])
@@ -191,7 +187,7 @@ class NewGame(PageTestCase):
         page = self.page
         page.start_game()
         for start in (lambda: page.press(Keys.F2), lambda: page.choose_menu_command("Новая игра")):
-            page.guess(other_number(page.secret()))
+            page.guess(another_number(page.secret()))
             self.assertEqual(len(page.state()["history"]), 1)
             focus = page.focused()
             start()

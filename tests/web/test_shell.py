@@ -6,6 +6,7 @@ of a phone."""
 import base64
 import hashlib
 import html.parser
+import math
 import os
 import pathlib
 import re
@@ -13,7 +14,7 @@ import shutil
 import tempfile
 import urllib.parse
 
-from page_driver import PHONE, file_url, static_server
+from page_driver import PHONE, all_misplaced, file_url, static_server
 from page_test_case import PAGE, PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
 LARGEST_PAGE = 200 * 1024
@@ -153,7 +154,7 @@ class NarrowScreen(PageTestCase):
         page.wait_for(lambda: not page.box_is_open(), "the box to close")
         secret = page.secret()
         for _ in range(16):
-            page.guess(secret[::-1])
+            page.guess(all_misplaced(secret))
         page.guess("9" * 40)
         self.assertIn("is not a valid integer value", page.box()["text"])
         self.assertEqual(self.overflow(), {"scroll": 0, "cut": []})
@@ -183,3 +184,29 @@ class WideScreen(PageTestCase):
         })
         client = page.by_id("PageControl1").find_element("xpath", "..").size
         self.assertEqual((client["width"], client["height"]), (458, 289))
+
+    def test_the_answer_takes_the_width_of_its_widest_line(self):
+        page = self.page
+        page.start_game()
+        secret = page.secret()
+        answer = page.by_id("Label3")
+        lines = """
+            const range = document.createRange();
+            range.selectNodeContents(arguments[0]);
+            const rects = Array.from(range.getClientRects()).filter(r => r.width > 0);
+            return [arguments[0].getBoundingClientRect().width, Math.max(...rects.map(r => r.width)),
+                    new Set(rects.map(r => Math.round(r.top))).size];"""
+        self.assertEqual(answer.size["width"], 175)
+        page.guess(all_misplaced(secret))
+        width, widest, count = self.browser.driver.execute_script(lines, answer)
+        self.assertLessEqual(widest, width)
+        self.assertGreater(width, widest - 1)
+        page.guess(secret)
+        win_width, win_widest, win_count = self.browser.driver.execute_script(lines, answer)
+        self.assertEqual(win_width, math.ceil(win_widest))
+        self.assertGreaterEqual(win_count, 2)
+        # Later answers wrap within the win text's narrower width.
+        page.guess(all_misplaced(secret))
+        later_width, _, later_count = self.browser.driver.execute_script(lines, answer)
+        self.assertLessEqual(later_width, win_width)
+        self.assertGreaterEqual(later_count, count)
