@@ -194,11 +194,13 @@ void writeMenu(std::ostream &out)
     out << "</div>";
 }
 
+// The caption bar's close box is no tab stop, as on a desktop; "Выход" in
+// the menu does the same from the keyboard.
 void writeMarkup(std::ostream &out)
 {
     out << "<div class=\"Form\" id=\"Form1\" role=\"main\" aria-labelledby=\"Form1Caption\">"
         << "<div class=\"CaptionBar\"><h1 class=\"Caption\" id=\"Form1Caption\">" << escaped(form::kCaption)
-        << "</h1><button class=\"CloseBox\" id=\"Form1Close\" type=\"button\" aria-label=\"Закрыть\"></button></div>";
+        << "</h1><button class=\"CloseBox\" id=\"Form1Close\" type=\"button\" tabindex=\"-1\" aria-label=\"Закрыть\"></button></div>";
     writeMenu(out);
     out << "<div class=\"ClientArea\">";
     writePageControl(out, form::control(Name::PageControl1));

@@ -281,6 +281,14 @@ class Keyboard(PageTestCase):
             walked.append(page.focused())
             page.press(Keys.TAB)
         self.assertEqual(walked, [page.entry(), page.history(), page.accept_button()])
+        # Before the tab strip only the menu, which a page cannot open with Alt.
+        page.click(page.tab("Игра"))
+        page.shift_tab()
+        self.assertEqual(page.focused(), page.menu())
+        page.press(Keys.ENTER)
+        self.assertEqual(page.focused(), page.control("menuitem", "Новая игра"))
+        page.press(Keys.ARROW_DOWN, Keys.ENTER)
+        page.wait_for(lambda: not page.state()["formShown"], "the form to close")
 
 
 if __name__ == "__main__":
