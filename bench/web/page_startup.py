@@ -71,7 +71,12 @@ def main():
             m = medians[name]
             print(f"{name:8} {m['parsed']:8.1f} {m['paint']:8.1f} {m['ready']:8.1f}")
         ratio = medians["game"]["ready"] / medians["static"]["ready"]
-        print(f"ready: game / static = {ratio:.2f} (target at most 1.2)")
+        # Each game run beside the static run that followed it: a machine
+        # whose load drifts moves both alike.
+        paired = statistics.median(game["ready"] / static["ready"]
+                                   for game, static in zip(times["game"], times["static"]))
+        print(f"ready: game / static = {ratio:.2f} (target at most 1.2); "
+              f"median of the runs' own ratios {paired:.2f}")
         print(f"page size: {page.stat().st_size} bytes")
 
 
