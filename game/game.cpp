@@ -13,9 +13,11 @@ namespace {
 
 bool hasRepeatedDigit(const std::string &digits)
 {
+    // Iterator pairs, not ranges: emscripten's C++ library has no range
+    // algorithms yet.
     std::string sorted = digits;
-    std::ranges::sort(sorted);
-    return std::ranges::adjacent_find(sorted) != sorted.end();
+    std::sort(sorted.begin(), sorted.end());
+    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
 }
 
 std::string digitText(std::int32_t number)

@@ -15,6 +15,18 @@ windows_packages=(
     g++-mingw-w64-x86-64-posix          # the compiler, its runtimes and windres
 )
 
+# Building the page for a browser.
+web_packages=(
+    cmake make
+    emscripten nodejs python3           # the compiler to WebAssembly, what runs it, the packer
+)
+
+# Testing the page: the rules' suite under Node.js, the page in a real browser.
+web_test_packages=(
+    googletest                          # the rules' tests, built for WebAssembly
+    chromium chromium-driver python3-selenium  # the browser and its driver
+)                                       # (and npm, for axe-core: see build-web.sh)
+
 # Everything the tests need beyond building and playing.
 test_packages=(
     "${windows_packages[@]}"

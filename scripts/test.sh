@@ -3,7 +3,8 @@
 # Installs what building and testing need and is missing, builds, and runs
 # every test without a display: the Qt build as built, then built again with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows build
-# under Wine.
+# under Wine, then the page: the rules' suite as WebAssembly under Node.js and
+# the page in headless Chromium.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
 install_missing "${play_packages[@]}" "${test_packages[@]}"
@@ -23,3 +24,6 @@ cmake --build "$sanitized" --parallel "$(nproc)"
 
 BUILD_TESTING=ON bash "$root/scripts/build-windows.sh"
 ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$(nproc)"
+
+BUILD_TESTING=ON bash "$root/scripts/build-web.sh"
+ctest --test-dir "$root/build-web" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,23 @@
+# SPDX-License-Identifier: MIT
+# The browser front end: the core compiled to WebAssembly with emscripten,
+# one self-contained page, and its tests in a real browser.
+
+# Debian's emcc finds its JavaScript parser (acorn) through NODE_PATH when it
+# runs the node that is installed beside it.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# The rules report a bad entry by throwing; without this a throw aborts.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
+
+# Programs built here (the form's markup writer, the rules' tests) run under
+# Node.js. Node's own fetch() cannot read the .wasm beside a script by its
+# path, which emscripten's loader tries first; without it, it reads the file.
+find_program(TSIFRYANKA_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${TSIFRYANKA_NODE} --no-experimental-fetch)
+
+add_subdirectory(web)
+
+if(BUILD_TESTING)
+    add_subdirectory(tests/web)
+endif()

@@ -1,0 +1,45 @@
+# SPDX-License-Identifier: MIT
+"""A test case with one Chromium for the whole file and the page opened
+afresh for each test; after each test the browser's console must hold no
+error, warning or policy violation."""
+
+import os
+import pathlib
+import unittest
+
+from page_driver import Browser, file_url, problems
+
+PAGE = pathlib.Path(os.environ.get("TSIFRYANKA_PAGE", "build-web/Tsifryanka.html"))
+
+
+_browser = None
+
+
+def setUpModule():
+    """Starts the file's one browser; a test file calls it from its own
+    setUpModule (or imports it under that name)."""
+    global _browser
+    _browser = Browser()
+
+
+def tearDownModule():
+    _browser.quit()
+
+
+class PageTestCase(unittest.TestCase):
+    @property
+    def browser(self):
+        return _browser
+
+    def setUp(self):
+        self.browser.console()  # what an earlier test left is its own
+        self.page = self.open(file_url(PAGE))
+
+    def tearDown(self):
+        self.assertEqual(problems(self.browser.console()), [])
+
+    def open(self, url):
+        self.browser.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.page = self.browser.open(url)
+        return self.page

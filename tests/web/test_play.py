@@ -1,0 +1,295 @@
+# SPDX-License-Identifier: MIT
+"""The game played in the page: its first state, a game to a win and beyond,
+bad entries, levels, "Новая игра" and F2, "Выход", and a game played with
+the keyboard alone."""
+
+import unittest
+
+from selenium.webdriver.common.keys import Keys
+
+from page_driver import all_misplaced, another_number
+from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
+
+OPENING_ANSWER = "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах"
+OUT_OF_RANGE = "Вы ввели число, которое компьютер не мог загадать по правилам!"
+
+
+def score(guess, secret):
+    placed = sum(g == s for g, s in zip(guess, secret))
+    return placed, sum(g in secret for g in guess) - placed
+
+
+def answer(guess, secret):
+    placed, misplaced = score(guess, secret)
+    return (f"Количество одинаковых чисел в вопросе и загаданом числе {placed + misplaced}, "
+            f"из них {placed} стоят на правильных местах")
+
+
+class FirstState(PageTestCase):
+    def test_settings_tab_in_front_with_the_default_level_and_the_guess_button_disabled(self):
+        page = self.page
+        self.assertEqual(page.state(), {
+            "formShown": True, "selectedTab": "Настройки", "entry": "0", "acceptEnabled": False,
+            "hint": "Введите первый вопрос!", "answer": OPENING_ANSWER, "range": "от 100 до 999",
+            "history": [], "level": "Очень легкий", "boxOpen": False,
+        })
+        page.wait_for(lambda: page.focused() == page.tab("Настройки"), "the focus on the tab strip")
+        self.assertEqual(page.by_id("Form1Caption").text, "Цифрянка")
+        self.assertEqual(page.by_id("Label5").value_of_css_property("left"), "94px")
+
+    def test_file_menu_offers_new_game_with_f2_and_exit(self):
+        page = self.page
+        page.click(page.menu())
+        items = [(item.accessible_name, item.get_attribute("aria-keyshortcuts"), item.text.split("\n"))
+                 for item in page.driver.find_elements("css selector", "#N1Menu [role=menuitem]")]
+        self.assertEqual(items, [("Новая игра", "F2", ["Новая игра", "F2"]), ("Выход", None, ["Выход"])])
+        page.press(Keys.ESCAPE)
+        self.assertFalse(page.by_id("N1Menu").is_displayed())
+
+
+class Playing(PageTestCase):
+    def test_a_game_to_a_win_and_beyond(self):
+        page = self.page
+        page.start_game()
+        secret = page.secret()
+        self.assertRegex(secret, r"^[1-9]\d{2}$")
+        self.assertEqual(len(set(secret)), 3)
+
+        rotated = all_misplaced(secret)
+        page.guess(rotated)
+        state = page.state()
+        self.assertEqual(state["answer"], answer(rotated, secret))
+        self.assertEqual(state["history"], [f"1) {rotated} - Б:0 и К:3"])
+        self.assertEqual((state["hint"], page.hint_left()), ("Подсказка:", "70px"))
+
+        page.guess(secret)
+        state = page.state()
+        self.assertEqual((state["hint"], page.hint_left()), ("Вы выйграли!", "65px"))
+        self.assertEqual(state["answer"], "Поздравляем Вас с победой!\nВы отгдали число с 1 попыток")
+        self.assertEqual(page.by_id("Label3").value_of_css_property("left"), "26px")
+        self.assertEqual(state["history"], [f"1) {rotated} - Б:0 и К:3"])
+
+        # The game goes on with the same secret; the numbering continues.
+        other = another_number(secret)
+        page.guess(other)
+        placed, misplaced = score(other, secret)
+        self.assertEqual(page.state()["history"][-1], f"2) {other} - Б:{placed} и К:{misplaced}")
+        self.assertEqual(page.by_id("Label3").value_of_css_property("left"), "26px")
+        page.guess(secret)
+        self.assertEqual(page.state()["answer"], "Поздравляем Вас с победой!\nВы отгдали число с 2 попыток")
+
+    def test_entries_in_other_forms_are_judged_as_their_number(self):
+        page = self.page
+        page.start_game()
+        secret = page.secret()
+        number = another_number(secret)
+        hexadecimal = format(int(number), "X")
+        placed, misplaced = score(number, secret)
+        for attempt, entry in enumerate([" " + number, "0" + number, "+" + number, "$" + hexadecimal,
+                                         "0x" + hexadecimal.lower(), "X" + hexadecimal], start=1):
+            with self.subTest(entry=entry):
+                page.guess(entry)
+                self.assertFalse(page.box_is_open())
+                self.assertEqual(page.state()["history"][-1], f"{attempt}) {number} - Б:{placed} и К:{misplaced}")
+                self.assertEqual(page.state()["entry"], entry)
+
+    def test_each_bad_entry_shows_its_box_and_changes_nothing(self):
+        page = self.page
+        page.start_game()
+        secret = page.secret()
+        page.guess(another_number(secret))
+        cases = [
+            # entry, box text, stop icon
+            ("abc", "'abc' is not a valid integer value.", True),
+            ("", "'' is not a valid integer value.", True),
+            ("123 ", "'123 ' is not a valid integer value.", True),
+            (" zulbak", "' zulbak' is not a valid integer value.", True),
+            ("ZULBAK", "'ZULBAK' is not a valid integer value.", True),
+            ("2147483648", "'2147483648' is not a valid integer value.", True),
+            ("$100000000", "'$100000000' is not a valid integer value.", True),
+            ("1.5", "'1.5' is not a valid integer value.", True),
+            ("99", OUT_OF_RANGE, False),
+            ("1000", OUT_OF_RANGE, False),
+            ("-123", OUT_OF_RANGE, False),
+            ("$FFFFFFFF", OUT_OF_RANGE, False),
+            ("2147483647", OUT_OF_RANGE, False),
+            ("zulbak", secret, False),
+        ]
+        before = page.state()
+        for entry, text, stop_icon in cases:
+            with self.subTest(entry=entry):
+                page.guess(entry)
+                box = page.box()
+                self.assertEqual((box["caption"], box["text"], box["stop_icon"]), ("Tsifryanka", text, stop_icon))
+                self.assertEqual(box["role"], "alertdialog" if stop_icon else "dialog")
+                self.assertTrue(box["focus_on_ok"])
+                page.close_box()
+                self.assertEqual(page.state(), {**before, "entry": entry, "hint": "Подсказка:"})
+                self.assertEqual(page.focused(), page.accept_button())
+        # Play goes on after every failure.
+        page.guess(secret)
+        self.assertEqual(page.state()["hint"], "Вы выйграли!")
+
+    def test_a_level_applies_from_the_next_game(self):
+        page = self.page
+        for caption, range_text, left in [("Тренировочный", "от 10 до 99", "98px"),
+                                          ("Очень сложный", "от 1000000 до 9999999", "72px")]:
+            with self.subTest(level=caption):
+                page.click(page.tab("Настройки"))
+                page.click(page.level(caption))
+                self.assertEqual(page.state()["range"], range_text)
+                self.assertEqual(page.by_id("Label5").value_of_css_property("left"), left)
+                self.assertFalse(page.box_is_open())
+        page.click(page.level("Тренировочный"))
+        page.start_game()
+        secret = page.secret()
+        self.assertRegex(secret, r"^[1-9]\d$")
+        page.guess("100")
+        self.assertEqual(page.box()["text"], OUT_OF_RANGE)
+        page.close_box()
+        top = "99" if secret != "99" else "98"
+        page.guess(top)
+        self.assertFalse(page.box_is_open())
+        self.assertEqual(len(page.state()["history"]), 1)
+
+    def test_entering_the_play_tab_always_starts_a_new_game(self):
+        page = self.page
+        page.start_game()
+        page.guess(another_number(page.secret()))
+        self.assertEqual(len(page.state()["history"]), 1)
+        page.start_game()
+        self.assertEqual(page.state()["history"], [])
+        # The selected tab clicked again starts nothing.
+        page.click(page.tab("Игра"))
+        self.assertFalse(page.box_is_open())
+
+
+class NewGame(PageTestCase):
+    def test_f2_at_start_only_enables_the_guess_button(self):
+        page = self.page
+        page.press(Keys.F2)
+        page.wait_for(lambda: page.state()["acceptEnabled"], "the guess button to be enabled")
+        self.assertFalse(page.box_is_open())
+        self.assertEqual(page.state()["selectedTab"], "Настройки")
+        page.click(page.tab("Игра"))
+        self.assertEqual(page.box()["text"], "Новая игра началась!")
+        page.close_box()
+
+    def test_the_guess_button_is_enabled_once_the_new_game_box_is_closed(self):
+        page = self.page
+        page.click(page.tab("Игра"))
+        page.box()
+        self.assertFalse(page.state()["acceptEnabled"])
+        page.close_box("enter")
+        self.assertTrue(page.state()["acceptEnabled"])
+
+    def test_f2_and_the_menu_start_a_new_game_on_the_play_tab(self):
+        page = self.page
+        page.start_game()
+        for start in (lambda: page.press(Keys.F2), lambda: page.choose_menu_command("Новая игра")):
+            page.guess(another_number(page.secret()))
+            self.assertEqual(len(page.state()["history"]), 1)
+            focus = page.focused()
+            start()
+            self.assertEqual(page.box()["text"], "Новая игра началась!")
+            self.assertEqual(page.state()["history"], [])
+            page.press(Keys.F2)  # the box is modal: nothing more starts
+            page.close_box("escape")
+            self.assertFalse(page.box_is_open())
+            self.assertEqual(page.focused(), focus)
+
+
+class Exit(PageTestCase):
+    def test_exit_closes_the_form_and_offers_to_start_again(self):
+        page = self.page
+        page.start_game()
+        for close in (lambda: page.choose_menu_command("Выход"), lambda: page.click(page.control("button", "Закрыть"))):
+            close()
+            page.wait_for(lambda: not page.state()["formShown"], "the form to close")
+            start_again = page.control("button", "Начать заново")
+            self.assertEqual(page.focused(), start_again)
+            page.press(Keys.F2)
+            self.assertFalse(page.box_is_open())
+            page.click(start_again)
+            page.wait_until_ready()
+            page._controls = None
+            self.assertEqual(page.state()["selectedTab"], "Настройки")
+            self.assertFalse(page.state()["acceptEnabled"])
+
+
+class Keyboard(PageTestCase):
+    def test_a_game_played_with_the_keyboard_alone(self):
+        page = self.page
+        # Settings: the checked level, arrows to the first level.
+        page.press(Keys.TAB)
+        self.assertEqual(page.focused(), page.level("Очень легкий"))
+        page.press(Keys.ARROW_UP)
+        page.wait_for(lambda: page.state()["range"] == "от 10 до 99", "the first level")
+        self.assertEqual(page.state()["level"], "Тренировочный")
+
+        # Ctrl+PageUp: the play tab, a new game, the entry focused after the box.
+        page.ctrl(Keys.PAGE_UP)
+        self.assertEqual(page.box()["text"], "Новая игра началась!")
+        page.press(Keys.ENTER)
+        page.wait_for(lambda: not page.box_is_open(), "the box to close")
+        self.assertEqual(page.focused(), page.entry())
+
+        page.press("zulbak", Keys.TAB, Keys.TAB)
+        self.assertEqual(page.focused(), page.accept_button())
+        page.press(Keys.ENTER)
+        secret = page.box()["text"]
+        self.assertRegex(secret, r"^[1-9]\d$")
+        page.press(Keys.ESCAPE)
+        page.wait_for(lambda: not page.box_is_open(), "the box to close")
+        self.assertEqual(page.focused(), page.accept_button())
+
+        # Shift+Tab back to the entry, whose text Tab selects: typing replaces it.
+        page.shift_tab()
+        page.shift_tab()
+        self.assertEqual(page.focused(), page.entry())
+        self.assertEqual(page.driver.execute_script(
+            "const e = document.activeElement; return e.value.slice(e.selectionStart, e.selectionEnd)"), "zulbak")
+        page.press(secret, Keys.TAB, Keys.TAB, Keys.SPACE)
+        page.wait_for(lambda: page.state()["hint"] == "Вы выйграли!", "the win")
+        self.assertEqual(page.state()["answer"], "Поздравляем Вас с победой!\nВы отгдали число с 0 попыток")
+
+        # F2: a new game wherever the focus is.
+        page.press(Keys.F2)
+        self.assertEqual(page.box()["text"], "Новая игра началась!")
+        page.press(Keys.ENTER)
+        page.wait_for(lambda: not page.box_is_open(), "the box to close")
+
+        # The tab strip: arrows change the tab and keep the focus there.
+        for _ in range(3):
+            page.shift_tab()
+        self.assertEqual(page.focused(), page.tab("Игра"))
+        page.press(Keys.ARROW_RIGHT)
+        page.wait_for(lambda: page.state()["selectedTab"] == "Настройки", "the settings tab")
+        self.assertEqual(page.focused(), page.tab("Настройки"))
+        page.press(Keys.ARROW_LEFT)
+        self.assertEqual(page.box()["text"], "Новая игра началась!")
+        page.press(Keys.ESCAPE)
+        page.wait_for(lambda: not page.box_is_open(), "the box to close")
+        self.assertEqual(page.focused(), page.tab("Игра"))
+
+    def test_tab_walks_the_play_tab_as_the_form_orders_it(self):
+        page = self.page
+        page.start_game()
+        page.tab("Игра").send_keys(Keys.TAB)
+        walked = []
+        for _ in range(3):
+            walked.append(page.focused())
+            page.press(Keys.TAB)
+        self.assertEqual(walked, [page.entry(), page.history(), page.accept_button()])
+        # Before the tab strip only the menu, which a page cannot open with Alt.
+        page.click(page.tab("Игра"))
+        page.shift_tab()
+        self.assertEqual(page.focused(), page.menu())
+        page.press(Keys.ENTER)
+        self.assertEqual(page.focused(), page.control("menuitem", "Новая игра"))
+        page.press(Keys.ARROW_DOWN, Keys.ENTER)
+        page.wait_for(lambda: not page.state()["formShown"], "the form to close")
+
+
+if __name__ == "__main__":
+    unittest.main()

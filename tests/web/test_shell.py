@@ -1,0 +1,212 @@
+# SPDX-License-Identifier: MIT
+"""The page as a file: served from disk and from a static server, its title
+from its own file name, its icon, its size, its policy, and the narrow screen
+of a phone."""
+
+import base64
+import hashlib
+import html.parser
+import math
+import os
+import pathlib
+import re
+import shutil
+import tempfile
+import urllib.parse
+
+from page_driver import PHONE, all_misplaced, file_url, static_server
+from page_test_case import PAGE, PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
+
+LARGEST_PAGE = 200 * 1024
+
+
+class PageParts(html.parser.HTMLParser):
+    """The page's addresses, inline scripts and styles, and attributes a
+    strict policy would refuse."""
+
+    def __init__(self):
+        super().__init__()
+        self.addresses, self.scripts, self.styles, self.refused, self.policy = [], [], [], [], None
+        self._in = None
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        self.addresses += [value for name, value in attrs.items() if name in ("src", "href", "action", "srcset")]
+        self.refused += [f"{tag} {name}" for name in attrs if name.startswith("on") or name == "style"]
+        if tag == "meta" and attrs.get("http-equiv", "").lower() == "content-security-policy":
+            self.policy = attrs["content"]
+        self._in = tag if tag in ("script", "style") else None
+        if self._in:
+            (self.scripts if tag == "script" else self.styles).append("")
+
+    def handle_endtag(self, tag):
+        self._in = None
+
+    def handle_data(self, data):
+        if self._in == "script":
+            self.scripts[-1] += data
+        elif self._in == "style":
+            self.styles[-1] += data
+
+
+def sha256(text):
+    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+class TheFile(PageTestCase):
+    def test_one_self_contained_file_of_at_most_200_kb(self):
+        self.assertLessEqual(PAGE.stat().st_size, LARGEST_PAGE)
+        parts = PageParts()
+        parts.feed(PAGE.read_text())
+        self.assertTrue(parts.addresses)
+        self.assertEqual([a for a in parts.addresses if not a.startswith("data:")], [])
+        # Nothing was fetched: the page made no request of its own.
+        self.assertEqual(self.browser.driver.execute_script(
+            "return performance.getEntriesByType('resource').map(e => e.name)"), [])
+
+    def test_the_policy_allows_only_the_page_own_script_and_style(self):
+        parts = PageParts()
+        parts.feed(PAGE.read_text())
+        directives = {d.split()[0]: d.split()[1:] for d in parts.policy.split(";") if d.strip()}
+        self.assertEqual(directives, {
+            "default-src": ["'none'"],
+            "script-src": [sha256(parts.scripts[0]), "'wasm-unsafe-eval'"],
+            "style-src": [sha256(parts.styles[0])],
+            "img-src": ["data:"],
+            "base-uri": ["'none'"],
+            "form-action": ["'none'"],
+        })
+        self.assertEqual((len(parts.scripts), len(parts.styles), parts.refused), (1, 1, []))
+
+    def test_the_favicon_is_the_program_icon(self):
+        icon = pathlib.Path(os.environ["ICON"]).read_bytes()
+        href = self.browser.driver.execute_script("return document.querySelector('link[rel=icon]').href")
+        self.assertEqual(href, "data:image/png;base64," + base64.b64encode(icon).decode())
+
+    def test_plays_from_a_static_server(self):
+        with static_server(PAGE.parent) as address:
+            page = self.open(address + PAGE.name)
+            self.assertEqual(self.browser.driver.title, "Tsifryanka")
+            page.start_game()
+            secret = page.secret()
+            page.guess(secret)
+            self.assertEqual(page.state()["hint"], "Вы выйграли!")
+            self.assertEqual(self.browser.driver.execute_script(
+                "return performance.getEntriesByType('resource').length"), 0)
+            # Nothing is kept.
+            self.assertEqual(self.browser.driver.execute_script(
+                "return [document.cookie, localStorage.length, sessionStorage.length]"), ["", 0, 0])
+
+
+class Title(PageTestCase):
+    def test_the_title_comes_from_the_page_file_name(self):
+        cases = [
+            # file name, address's path in the folder, title
+            ("Tsifryanka.html", "Tsifryanka.html", "Tsifryanka"),
+            ("cifry.game.html", "cifry.game.html", "cifry"),
+            ("CIFRY.Game.html", "CIFRY.Game.html", "Cifry"),
+            ("ЦИФРЫ.html", urllib.parse.quote("ЦИФРЫ.html"), "Цифры"),
+            ("index.html", "", "Tsifryanka"),
+        ]
+        folder = pathlib.Path(tempfile.mkdtemp(prefix="tsifryanka-names-"))
+        try:
+            for name, _, _ in cases:
+                shutil.copy(PAGE, folder / name)
+            with static_server(folder) as address:
+                for name, path, title in cases:
+                    for url in ([address + path] + ([file_url(folder / name)] if path else [])):
+                        with self.subTest(url=url):
+                            page = self.open(url)
+                            self.assertEqual(self.browser.driver.title, title)
+                            self.assertEqual(page.by_id("Form1Caption").text, "Цифрянка")
+                            page.click(page.tab("Игра"))
+                            self.assertEqual(page.box()["caption"], title)
+                            page.close_box()
+                            page.guess("abc")
+                            self.assertEqual(page.box()["caption"], title)
+                            page.close_box()
+        finally:
+            shutil.rmtree(folder)
+
+
+class NarrowScreen(PageTestCase):
+    def overflow(self):
+        """What sticks out sideways: the page's scrolling width beyond its
+        viewport, and every shown element cut off at either side."""
+        return self.browser.driver.execute_script("""
+            const width = document.documentElement.clientWidth;
+            const cut = Array.from(document.querySelectorAll('body *'))
+              .filter(e => e.getClientRects().length && e.closest('[hidden]') === null)
+              .filter(e => { const r = e.getBoundingClientRect(); return r.width && (r.left < 0 || r.right > width + 0.5); })
+              .map(e => e.id || e.tagName);
+            return {scroll: document.documentElement.scrollWidth - width, cut};""")
+
+    def test_nothing_is_cut_off_or_scrolls_sideways_on_a_phone(self):
+        self.browser.set_viewport(*PHONE)
+        page = self.page
+        self.assertEqual(self.overflow(), {"scroll": 0, "cut": []})
+        page.click(page.level("Очень сложный"))
+        self.assertEqual(self.overflow(), {"scroll": 0, "cut": []})
+        page.tap(page.tab("Игра"))
+        self.assertEqual(page.box()["text"], "Новая игра началась!")
+        self.assertEqual(self.overflow(), {"scroll": 0, "cut": []})
+        page.tap(page.control("button", "OK"))
+        page.wait_for(lambda: not page.box_is_open(), "the box to close")
+        secret = page.secret()
+        for _ in range(16):
+            page.guess(all_misplaced(secret))
+        page.guess("9" * 40)
+        self.assertIn("is not a valid integer value", page.box()["text"])
+        self.assertEqual(self.overflow(), {"scroll": 0, "cut": []})
+        page.close_box()
+        page.guess(secret)
+        self.assertEqual(self.overflow(), {"scroll": 0, "cut": []})
+        page.click(page.menu())
+        self.assertEqual(self.overflow(), {"scroll": 0, "cut": []})
+
+
+class WideScreen(PageTestCase):
+    def test_every_control_stands_at_its_place_at_the_form_size(self):
+        page = self.page
+        page.start_game()
+        placed = self.browser.driver.execute_script("""
+            const at = id => { const e = document.getElementById(id), p = e.offsetParent;
+              return [e.offsetLeft, e.offsetTop, e.offsetWidth, e.offsetHeight, p.id || p.className]; };
+            return Object.fromEntries(['PageControl1', 'Edit1', 'GroupBox1', 'ListBox1', 'Button1', 'GroupBox2']
+              .map(id => [id, at(id)]));""")
+        self.assertEqual(placed, {
+            "PageControl1": [8, 8, 441, 273, "ClientArea"],
+            "Edit1": [48, 40, 121, 21, "TabSheet1"],
+            "GroupBox1": [224, 4, 201, 233, "TabSheet1"],
+            "ListBox1": [16, 26, 169, 188, "GroupBox1"],
+            "Button1": [72, 72, 75, 25, "TabSheet1"],
+            "GroupBox2": [8, 100, 209, 137, "TabSheet1"],
+        })
+        client = page.by_id("PageControl1").find_element("xpath", "..").size
+        self.assertEqual((client["width"], client["height"]), (458, 289))
+
+    def test_the_answer_takes_the_width_of_its_widest_line(self):
+        page = self.page
+        page.start_game()
+        secret = page.secret()
+        answer = page.by_id("Label3")
+        lines = """
+            const range = document.createRange();
+            range.selectNodeContents(arguments[0]);
+            const rects = Array.from(range.getClientRects()).filter(r => r.width > 0);
+            return [arguments[0].getBoundingClientRect().width, Math.max(...rects.map(r => r.width)),
+                    new Set(rects.map(r => Math.round(r.top))).size];"""
+        self.assertEqual(answer.size["width"], 175)
+        page.guess(all_misplaced(secret))
+        width, widest, count = self.browser.driver.execute_script(lines, answer)
+        self.assertLessEqual(widest, width)
+        self.assertGreater(width, widest - 1)
+        page.guess(secret)
+        win_width, win_widest, win_count = self.browser.driver.execute_script(lines, answer)
+        self.assertEqual(win_width, math.ceil(win_widest))
+        self.assertGreaterEqual(win_count, 2)
+        # Later answers wrap within the win text's narrower width.
+        page.guess(all_misplaced(secret))
+        later_width, _, later_count = self.browser.driver.execute_script(lines, answer)
+        self.assertLessEqual(later_width, win_width)
+        self.assertGreaterEqual(later_count, count)

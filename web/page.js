@@ -1,0 +1,251 @@
+// SPDX-License-Identifier: MIT
+// The page around the core: finds the form's elements once, turns the
+// player's actions into the exported handlers (main.cpp), and gives the
+// boxes, the tabs and the menu the keyboard a desktop window has.
+var Page = {
+  controls: {},
+  title: '',
+
+  control: function (id) {
+    return Page.controls[id] || (Page.controls[id] = document.getElementById(id));
+  },
+
+  tabs: function () {
+    return Array.prototype.slice.call(document.querySelectorAll('[role=tab]'));
+  },
+
+  activeTabIndex: function () {
+    return Page.tabs().findIndex(function (tab) { return tab.getAttribute('aria-selected') === 'true'; });
+  },
+
+  // The file the address names, with its folders: '' for a folder's index.
+  filePath: function () {
+    var path = location.pathname;
+    try { path = decodeURIComponent(path); } catch (malformed) { /* keep it as it is */ }
+    return path;
+  },
+
+  utf16Copy: function (text) {
+    var size = 2 * text.length + 2;
+    var copy = _malloc(size);
+    stringToUTF16(text, copy, size);
+    return copy;
+  },
+
+  setTitle: function (title) {
+    Page.title = title;
+    document.title = title;
+  },
+
+  setLabel: function (id, text, left) {
+    var label = Page.control(id);
+    label.textContent = text.replace(/\r/g, '\n');
+    if (left !== null)
+      label.style.left = left + 'px';
+  },
+
+  // A wrapping label wraps its text within its width, and then takes the
+  // width of its widest line; on a narrow screen it flows instead.
+  fitToLines: function (label) {
+    if (getComputedStyle(label).position !== 'absolute')
+      return;
+    var lines = document.createRange();
+    lines.selectNodeContents(label);
+    var widest = 0;
+    Array.prototype.forEach.call(lines.getClientRects(), function (line) { widest = Math.max(widest, line.width); });
+    label.style.setProperty('--wrap-width', Math.ceil(widest) + 'px');
+  },
+
+  // Selects tab `index`, shows its sheet and runs the tab-change handler
+  // when the selection changed.
+  selectTab: function (index, focusPage) {
+    var tabs = Page.tabs();
+    index = (index + tabs.length) % tabs.length;
+    if (index === Page.activeTabIndex())
+      return;
+    tabs.forEach(function (tab, i) {
+      var selected = i === index;
+      tab.setAttribute('aria-selected', selected ? 'true' : 'false');
+      tab.tabIndex = selected ? 0 : -1;
+      document.getElementById(tab.getAttribute('aria-controls')).hidden = !selected;
+    });
+    if (focusPage)
+      Page.focusFirstControl(tabs[index]);
+    else
+      tabs[index].focus();
+    Module._PageControl1Change();
+  },
+
+  // The first control of a sheet, as the keyboard reaches it: the entry with
+  // its text selected, or the checked level.
+  focusFirstControl: function (tab) {
+    var sheet = document.getElementById(tab.getAttribute('aria-controls'));
+    var first = sheet.querySelector('input[type=radio]:checked, input:not([type=radio]), select, button:enabled');
+    if (!first)
+      return;
+    first.focus();
+    if (first.select)
+      first.select();
+  },
+
+  showBox: function (text, isError) {
+    var box = Page.control('Box');
+    Page.control('BoxCaption').textContent = Page.title;
+    Page.control('BoxText').textContent = text.replace(/\r/g, '\n');
+    Page.control('BoxIcon').toggleAttribute('hidden', !isError);
+    box.setAttribute('role', isError ? 'alertdialog' : 'dialog');
+    Page.focusBeforeBox = document.activeElement;
+    box.showModal();
+    Page.control('BoxOk').focus();
+  },
+
+  boxIsOpen: function () {
+    return Page.control('Box').open;
+  },
+
+  // Closes the box and goes on at once, in the same task, so that focus and
+  // whatever waited for the box are back before the next event.
+  closeBox: function () {
+    var box = Page.control('Box');
+    if (!box.open)
+      return;
+    box.close();
+    var before = Page.focusBeforeBox;
+    Page.focusBeforeBox = null;
+    if (before && before.isConnected && !before.disabled)
+      before.focus();
+    Module._BoxClosed();
+  },
+
+  closeWindow: function () {
+    Page.closeMenu();
+    Page.control('EndedCaption').textContent = Page.control('Form1Caption').textContent;
+    Page.control('Form1').remove();
+    Page.control('Ended').hidden = false;
+    Page.control('StartAgain').focus();
+  },
+
+  openMenu: function () {
+    if (!Page.focusBeforeMenu)
+      Page.focusBeforeMenu = document.activeElement;
+    Page.control('N1').setAttribute('aria-expanded', 'true');
+    Page.control('N1Menu').hidden = false;
+    Page.menuItems()[0].focus();
+  },
+
+  // Closing the menu gives the focus back to the control that had it.
+  closeMenu: function () {
+    var menu = Page.control('N1Menu');
+    var focusInMenu = menu.contains(document.activeElement);
+    Page.control('N1').setAttribute('aria-expanded', 'false');
+    menu.hidden = true;
+    var before = Page.focusBeforeMenu;
+    Page.focusBeforeMenu = null;
+    if (focusInMenu && before && before.isConnected && !before.disabled)
+      before.focus();
+  },
+
+  menuItems: function () {
+    return Array.prototype.slice.call(document.querySelectorAll('#N1Menu [role=menuitem]'));
+  },
+
+  wireMenu: function () {
+    var title = Page.control('N1');
+    // Noted before a click moves the focus to the menu's title.
+    title.addEventListener('pointerdown', function () {
+      if (Page.control('N1Menu').hidden)
+        Page.focusBeforeMenu = document.activeElement;
+    });
+    title.addEventListener('click', function () {
+      if (Page.control('N1Menu').hidden)
+        Page.openMenu();
+      else
+        Page.closeMenu();
+    });
+    title.addEventListener('keydown', function (event) {
+      if (event.key === 'ArrowDown' || event.key === 'Enter' || event.key === ' ') {
+        event.preventDefault();
+        Page.openMenu();
+      }
+    });
+    var commands = { N2: function () { Module._N2Click(); }, N4: function () { Module._N4Click(); } };
+    Page.menuItems().forEach(function (item) {
+      item.addEventListener('click', function () {
+        item.focus();
+        Page.closeMenu();
+        commands[item.id]();
+      });
+    });
+    Page.control('N1Menu').addEventListener('keydown', function (event) {
+      var items = Page.menuItems();
+      var at = items.indexOf(document.activeElement);
+      if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+        event.preventDefault();
+        items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
+      } else if (event.key === 'Escape' || event.key === 'Tab') {
+        event.preventDefault();
+        Page.closeMenu();
+      }
+    });
+    document.addEventListener('pointerdown', function (event) {
+      if (!Page.control('N1Menu').hidden && !event.target.closest('#N1Menu, #N1'))
+        Page.closeMenu();
+    });
+  },
+
+  wireTabs: function () {
+    Page.tabs().forEach(function (tab, index) {
+      tab.addEventListener('click', function () { Page.selectTab(index, false); });
+      tab.addEventListener('keydown', function (event) {
+        var step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+        if (step) {
+          event.preventDefault();
+          Page.selectTab(Page.activeTabIndex() + step, false);
+        }
+      });
+    });
+    // Ctrl+Tab belongs to the browser; the web's tab pattern pages with
+    // Ctrl+PageDown and Ctrl+PageUp from anywhere in the page control.
+    Page.control('PageControl1').addEventListener('keydown', function (event) {
+      var step = { PageDown: 1, PageUp: -1 }[event.key];
+      if (step && event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        Page.selectTab(Page.activeTabIndex() + step, true);
+      }
+    });
+  },
+
+  wireControls: function () {
+    Page.control('Button1').addEventListener('click', function () { Module._Button1Click(); });
+    document.querySelectorAll('input[name=level]').forEach(function (button) {
+      button.addEventListener('change', function () { Module._RadioButtonClick(Number(button.value)); });
+    });
+    document.addEventListener('keydown', function (event) {
+      if (event.key === 'F2' && !event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        if (!Page.boxIsOpen() && Page.control('Form1').isConnected) {
+          Page.closeMenu();
+          Module._N2Click();
+        }
+      }
+    });
+    Page.control('Form1Close').addEventListener('click', function () { Page.closeWindow(); });
+    Page.control('BoxOk').addEventListener('click', Page.closeBox);
+    Page.control('Box').addEventListener('cancel', function (event) {
+      event.preventDefault();
+      Page.closeBox();
+    });
+    Page.control('StartAgain').addEventListener('click', function () { location.reload(); });
+  },
+
+  start: function () {
+    Page.wireMenu();
+    Page.wireTabs();
+    Page.wireControls();
+    Module._FormCreate();
+    document.documentElement.setAttribute('data-ready', '');
+    performance.mark('tsifryanka-ready');
+  },
+};
+
+Module['onRuntimeInitialized'] = Page.start;

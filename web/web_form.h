@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "form_port.h"
+
+#include <deque>
+#include <functional>
+#include <string>
+
+// The main window as a page: every operation is a DOM call of
+// page_library.js.
+//
+// A page has no nested event loop, so showMessage opens its box and returns
+// at once. To keep what the player sees in the order a desktop shows it,
+// every window update the rules make while a box is open waits until that
+// box is closed (boxClosed), and then they are made in order; one that opens
+// another box holds back the rest again.
+class WebForm final : public FormPort {
+public:
+    void clearHistory() override;
+    void addHistoryLine(const std::string &line) override;
+    void showMessage(const std::string &text) override;
+    int activeTabIndex() const override;
+    std::string entryText() const override;
+    void setHint(const std::string &text, int left) override;
+    void setAnswer(const std::string &text, std::optional<int> left) override;
+    void setRangeText(const std::string &text, int left) override;
+    void enableGuessButton() override;
+    void closeWindow() override;
+
+    // The error box, for a failure that left a handler.
+    void showError(const std::string &text);
+    // The player has closed the open box.
+    void boxClosed();
+
+private:
+    void whenNoBoxIsOpen(std::function<void()> update);
+    void openBox(const std::string &text, bool isError);
+
+    bool boxIsOpen_ = false;
+    std::deque<std::function<void()>> waiting_;
+};
