@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # A Debian package of what `cmake --install` puts in place: `cpack -G DEB`.
 set(CPACK_PACKAGE_NAME tsifryanka)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tsifryanka developers")
 set(CPACK_PACKAGE_CONTACT "Tsifryanka developers <developers@tsifryanka.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number guessing game in Russian: digits that all differ")
@@ -17,4 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tsifryanka.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the Qt libraries it links, found by dpkg-shlibdeps
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
+# Folders the package makes have the same mode whatever the builder's umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 include(CPack)
