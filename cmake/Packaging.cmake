@@ -18,6 +18,4 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tsifryanka.org")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)  # the Qt libraries it links, found by dpkg-shlibdeps
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
-# Folders the package makes have the same mode whatever the builder's umask.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 include(CPack)

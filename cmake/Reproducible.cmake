@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: MIT
 # What makes the same commit build to the same bytes, wherever and whenever
 # it is built: no folder of this machine in what the compiler writes, no
-# link time in a Windows executable, and installed folders whose mode does
-# not follow the builder's umask. Dates come from SOURCE_DATE_EPOCH, which
-# scripts/release.sh sets to the commit's time.
+# link time in a Windows executable. Dates come from SOURCE_DATE_EPOCH, and
+# modes in the package from the umask, which scripts/release.sh sets.
 if(NOT MSVC)
     # __FILE__ and debug information name files from the source and build
     # folders' tops. Of two maps that match, the compiler takes the last:
@@ -16,5 +15,3 @@ if(MINGW)
     # GNU ld writes the link time into a PE header unless told not to.
     add_link_options(-Wl,--no-insert-timestamp)
 endif()
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

@@ -21,6 +21,8 @@ if [[ -n $(git -C "$root" status --porcelain --untracked-files=no) ]]; then
 fi
 SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH
+# The package's folders, and its own members, take their modes from the umask.
+umask 022
 
 rm -rf "$build" "$dist"
 mkdir -p "$build" "$dist"

@@ -67,7 +67,7 @@ if ! diff -u "$first/dist/SHA256SUMS" "$second/dist/SHA256SUMS"; then
         if [[ ! -f $second/dist/$name ]]; then
             echo "missing from the second build"
         elif command -v diffoscope >/dev/null; then
-            diffoscope --text - "$first/dist/$name" "$second/dist/$name" | head -n 200 || true
+            diffoscope --text - "$first/dist/$name" "$second/dist/$name" | head -n 400 || true
         else
             cmp -l "$first/dist/$name" "$second/dist/$name" | head -n 20 || true
         fi
