@@ -6,20 +6,31 @@
 # SHA256SUMS over them; installs what is missing first. The same commit
 # builds to the same bytes in any folder, at any time, by any user: dates
 # come from the commit (SOURCE_DATE_EPOCH), and the build folders are made
-# anew each run.
+# anew each run. Run in an unpacked source archive, it builds the same
+# artefacts but the archive.
 set -euo pipefail
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$root/build-release"
 dist="$root/dist"
 
 source "$root/scripts/packages.sh"
 install_missing "${play_packages[@]}" "${release_packages[@]}"
 
-commit=$(git -C "$root" rev-parse HEAD)
-if [[ -n $(git -C "$root" status --porcelain --untracked-files=no) ]]; then
-    echo "release: the work tree has changes that commit $commit has not; the artefacts are not that commit's" >&2
+# A clone gives the commit, its time and its source archive. An unpacked
+# source archive has no commit, but each of its files bears the commit's
+# time; the archive itself is what was unpacked.
+if [[ $(git -C "$root" rev-parse --show-toplevel 2>/dev/null) == "$root" ]]; then
+    commit=$(git -C "$root" rev-parse HEAD)
+    if [[ -n $(git -C "$root" status --porcelain --untracked-files=no) ]]; then
+        echo "release: the work tree has changes that commit $commit has not; the artefacts are not that commit's" >&2
+    fi
+    SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct "$commit")
+    built_from="commit $commit of"
+else
+    commit=
+    SOURCE_DATE_EPOCH=$(stat -c %Y "$root/CMakeLists.txt")
+    built_from="an unpacked source archive of"
 fi
-SOURCE_DATE_EPOCH=$(git -C "$root" log -1 --format=%ct "$commit")
 export SOURCE_DATE_EPOCH
 # The package's folders, and its own members, take their modes from the umask.
 umask 022
@@ -43,13 +54,15 @@ fi
 
 # git archive lists the files in the tree's order, owned by root and dated
 # to the commit; gzip -n leaves out its own name and time.
-git -C "$root" archive --format=tar --prefix="tsifryanka-$version/" "$commit" | gzip -9n \
-    >"$dist/tsifryanka-$version.tar.gz"
+if [[ -n $commit ]]; then
+    git -C "$root" archive --format=tar --prefix="tsifryanka-$version/" "$commit" | gzip -9n \
+        >"$dist/tsifryanka-$version.tar.gz"
+fi
 
 sums=$(cd "$dist" && find . -maxdepth 1 -type f -printf '%P\n' | LC_ALL=C sort | xargs sha256sum --)
 echo "$sums" >"$dist/SHA256SUMS"
 
-echo "Tsifryanka $version, commit $commit of $(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T UTC'), in $dist:"
+echo "Tsifryanka $version, $built_from $(date -u -d "@$SOURCE_DATE_EPOCH" '+%F %T UTC'), in $dist:"
 while read -r hash name; do
     printf '  %-34s %9s bytes  %s\n' "$name" "$(stat -c %s "$dist/$name")" "$hash"
 done <"$dist/SHA256SUMS"

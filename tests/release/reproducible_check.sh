@@ -12,6 +12,10 @@ set -euo pipefail
 source_dir=$1
 work=$2
 fail() { echo "reproducible check: $*" >&2; exit 1; }
+if ! git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "reproducible check: $source_dir is no git work tree; skipped"
+    exit 77
+fi
 
 rm -rf "$work"
 first=$work/a
