@@ -12,7 +12,7 @@ set -euo pipefail
 source_dir=$1
 work=$2
 fail() { echo "reproducible check: $*" >&2; exit 1; }
-if ! git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+if [[ $(git -C "$source_dir" rev-parse --show-toplevel 2>/dev/null) != "$(cd "$source_dir" && pwd -P)" ]]; then
     echo "reproducible check: $source_dir is no git work tree; skipped"
     exit 77
 fi
