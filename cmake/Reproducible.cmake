@@ -6,7 +6,8 @@
 if(NOT MSVC)
     # __FILE__ and debug information name files from the source and build
     # folders' tops. Of two maps that match, the compiler takes the last:
-    # the build folder's, which may lie inside the source folder.
+    # the build folder's, which may lie inside the source folder. gdb, so,
+    # finds the sources when started in the source folder.
     add_compile_options(
         -ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
         -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
