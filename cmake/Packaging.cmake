@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 # A Debian package of what `cmake --install` puts in place: `cpack -G DEB`.
 set(CPACK_PACKAGE_NAME tsifryanka)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Tsifryanka developers")
 set(CPACK_PACKAGE_CONTACT "Tsifryanka developers <developers@tsifryanka.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number guessing game in Russian: digits that all differ")

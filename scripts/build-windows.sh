@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Cross-builds the Windows executable with mingw-w64 into
-# build-windows/Tsifryanka.exe, installing what is missing first. With
-# BUILD_TESTING=ON (as scripts/test.sh sets it) its tests are built too.
+# build-windows/Tsifryanka.exe (or the build folder given), installing what
+# is missing first. With BUILD_TESTING=ON (as scripts/test.sh sets it) its
+# tests are built too.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="$root/build-windows"
+build="${1:-$root/build-windows}"
 
 source "$root/scripts/packages.sh"
 install_missing "${windows_packages[@]}"

@@ -27,9 +27,17 @@ web_test_packages=(
     chromium chromium-driver python3-selenium  # the browser and its driver
 )                                       # (and npm, for axe-core: see build-web.sh)
 
+# Building the release artefacts, beside building the game.
+release_packages=(
+    "${windows_packages[@]}"
+    git                                 # the commit: its time and its source archive
+    dpkg-dev file                       # the package's dependencies (dpkg-shlibdeps)
+)
+
 # Everything the tests need beyond building and playing.
 test_packages=(
-    "${windows_packages[@]}"
+    "${release_packages[@]}"
+    diffoscope-minimal                  # what differs between two release builds
     libgtest-dev googletest             # the rules' tests, here and cross-built
     valgrind                            # the memory check of a scripted game
     xvfb xdotool                        # X servers of their own; driving a real window

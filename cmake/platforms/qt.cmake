@@ -13,4 +13,8 @@ endif()
 
 if(BUILD_TESTING)
     add_subdirectory(tests/qt)
+    # Once is enough: the release builds have no sanitizers.
+    if(NOT TSIFRYANKA_SANITIZE)
+        add_subdirectory(tests/release)
+    endif()
 endif()
