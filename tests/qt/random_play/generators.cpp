@@ -120,9 +120,10 @@ Gen<std::string> entryText(const model::Window &window, bool longTexts)
                                                           static_cast<std::uint32_t>(level.high) + 2),
                               gen::arbitrary<std::uint32_t>()),
                    gen::arbitrary<bool>(), gen::inRange(0, 3), gen::element<std::string>("", "", "", "-", "+")),
-        [](const auto &parts) {
-            const auto &[prefix, value, upper, zeros, sign] = parts;
-            return sign + prefix + std::string(static_cast<std::size_t>(zeros), '0') + hexOf(value, upper);
+        [](const std::tuple<std::string, std::uint32_t, bool, int, std::string> &parts) {
+            const std::uint32_t value = std::get<1>(parts);
+            return std::get<4>(parts) + std::get<0>(parts) + std::string(static_cast<std::size_t>(std::get<3>(parts)), '0')
+                + hexOf(value, std::get<2>(parts));
         });
     const Gen<std::string> signed_ = gen::map(
         gen::pair(gen::element<std::string>("+", "-", "+-", "--", "-+", "+ "), gen::oneOf(inRange, distinct)),

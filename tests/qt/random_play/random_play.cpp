@@ -84,6 +84,7 @@ bool playRound(const GuiThread &gui, const Options &options, std::uint64_t seed,
             ++tally.sequences;
             try {
                 WindowDriver window(gui);
+                window.expect(model::Window{});  // as the player finds it
                 rc::state::check(model::Window{}, window, &actions::anyAction);
             } catch (const GuiThread::Hung &hung) {
                 std::cerr << "FINDING: the window hung (" << hung.what() << "); replay with --seed " << seed

@@ -128,6 +128,7 @@ WindowDriver::WindowDriver(const GuiThread &gui) : gui_(gui)
         for (std::size_t i = 0; i < controls_.levels.size(); ++i)
             controls_.levels[i] = findControl<QRadioButton>(*form, ("RadioButton" + std::to_string(i + 1)).c_str());
         controls_.fileMenu = findControl<QMenu>(*form, "N1");
+        scale_ = form->layoutScale();
         form->show();
         QApplication::setActiveWindow(form);
     });
@@ -217,7 +218,7 @@ Observation WindowDriver::observe() const
 
 Observation WindowDriver::expectedFrom(const model::Window &m) const
 {
-    const LayoutScale scale = gui_.call([this] { return controls_.form->layoutScale(); });
+    const LayoutScale &scale = scale_;
     Observation expected;
     expected.emplace_back("tab", std::to_string(m.tab));
     expected.emplace_back("checked level", std::to_string(m.level));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "gui_thread.h"
+#include "layout_scaling.h"
 #include "model_fed_random.h"
 #include "player_model.h"
 
@@ -75,5 +76,6 @@ private:
     const GuiThread &gui_;
     ModelFedRandom random_;
     Controls controls_;
+    LayoutScale scale_;
     std::shared_ptr<std::atomic<int>> unfinished_ = std::make_shared<std::atomic<int>>(0);
 };
