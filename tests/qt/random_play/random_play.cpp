@@ -35,7 +35,7 @@ struct Options {
     int sequences = 20;
     int maxActions = 150;
     long long seconds = 0;
-    int patienceMs = 2000;
+    int patienceMs = 20000;  // for a hung window only
 };
 
 Options parse(int argc, char **argv)

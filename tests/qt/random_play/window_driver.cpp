@@ -267,9 +267,13 @@ void WindowDriver::expect(const model::Window &m)
     const int waiting = m.box ? 1 : 0;
     while (*unfinished_ != waiting && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
+    // Activation and focus follow a closed box a moment later: a difference
+    // counts once it has lasted through many rounds of the window's events.
     Observation seen = observe();
-    // Activation and focus follow a closed box a moment later.
-    while (seen != expected && std::chrono::steady_clock::now() < deadline) {
+    const auto differing = std::chrono::steady_clock::now();
+    for (int rounds = 0; seen != expected; ++rounds) {
+        if (rounds >= 20 && std::chrono::steady_clock::now() - differing > std::chrono::milliseconds(200))
+            break;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
         seen = observe();
     }
