@@ -199,7 +199,9 @@ Observation WindowDriver::observe() const
         seen.emplace_back("answer left", std::to_string(c.answer->x()));
         seen.emplace_back("entry", utf8(c.entry->text()));
         seen.emplace_back("entry selected whole",
-                          c.entry->hasSelectedText() && c.entry->selectedText() == c.entry->text() ? "yes" : "no");
+                          c.box() ? "(behind the box)"
+                          : c.entry->hasSelectedText() && c.entry->selectedText() == c.entry->text() ? "yes"
+                                                                                                   : "no");
         seen.emplace_back("focus", focusName(c));
         std::string box = "none";
         if (const QMessageBox *open = c.box()) {
@@ -234,7 +236,9 @@ Observation WindowDriver::expectedFrom(const model::Window &m) const
     expected.emplace_back("answer", shownWithLineBreaks(m.answer));
     expected.emplace_back("answer left", std::to_string(scale(m.answerLeft)));
     expected.emplace_back("entry", m.entry);
-    expected.emplace_back("entry selected whole", m.entrySelected && !m.entry.empty() ? "yes" : "no");
+    // Where the selection stands behind an open box, the player cannot tell.
+    expected.emplace_back("entry selected whole",
+                          m.box ? "(behind the box)" : m.entrySelected && !m.entry.empty() ? "yes" : "no");
     expected.emplace_back("focus", m.box ? "box" : model::nameOf(m.focus));
     std::string box = "none";
     if (m.box) {

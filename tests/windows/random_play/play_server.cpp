@@ -121,7 +121,8 @@ void clickAt(POINT screen)
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     std::vector<INPUT> inputs;
-    for (const DWORD flags : {DWORD{MOUSEEVENTF_MOVE}, DWORD{MOUSEEVENTF_LEFTDOWN}, DWORD{MOUSEEVENTF_LEFTUP}}) {
+    for (const DWORD flags : {DWORD{MOUSEEVENTF_MOVE}, DWORD{MOUSEEVENTF_MOVE}, DWORD{MOUSEEVENTF_LEFTDOWN},
+                              DWORD{MOUSEEVENTF_LEFTUP}}) {
         INPUT input{};
         input.type = INPUT_MOUSE;
         input.mi.dx = MulDiv(screen.x, 65536, width) + 1;
