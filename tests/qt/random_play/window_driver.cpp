@@ -199,7 +199,7 @@ Observation WindowDriver::observe() const
         seen.emplace_back("answer left", std::to_string(c.answer->x()));
         seen.emplace_back("entry", utf8(c.entry->text()));
         seen.emplace_back("entry selected whole",
-                          c.box() ? "(behind the box)"
+                          c.box() || QApplication::focusWidget() != c.entry ? "(not shown)"
                           : c.entry->hasSelectedText() && c.entry->selectedText() == c.entry->text() ? "yes"
                                                                                                    : "no");
         seen.emplace_back("focus", focusName(c));
@@ -236,9 +236,10 @@ Observation WindowDriver::expectedFrom(const model::Window &m) const
     expected.emplace_back("answer", shownWithLineBreaks(m.answer));
     expected.emplace_back("answer left", std::to_string(scale(m.answerLeft)));
     expected.emplace_back("entry", m.entry);
-    // Where the selection stands behind an open box, the player cannot tell.
+    // The entry's selection shows only while it has the focus, and no box stands before it.
+    const bool selectionShown = !m.box && m.focus == model::Focus::Entry;
     expected.emplace_back("entry selected whole",
-                          m.box ? "(behind the box)" : m.entrySelected && !m.entry.empty() ? "yes" : "no");
+                          !selectionShown ? "(not shown)" : m.entrySelected && !m.entry.empty() ? "yes" : "no");
     expected.emplace_back("focus", m.box ? "box" : model::nameOf(m.focus));
     std::string box = "none";
     if (m.box) {

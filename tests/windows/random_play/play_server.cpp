@@ -72,11 +72,16 @@ std::wstring wide(const std::string &bytes)
     return text;
 }
 
+HANDLE gameProcess = nullptr;
+
+// Sends the input and lets the game take it in before anything else is sent.
 void send(std::vector<INPUT> &inputs)
 {
     if (!inputs.empty())
         SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
     inputs.clear();
+    if (gameProcess)
+        WaitForInputIdle(gameProcess, 5000);
 }
 
 INPUT keyStroke(WORD key, bool up)
@@ -165,8 +170,11 @@ public:
     void start()
     {
         game_.reset();
+        if (gameProcess)
+            CloseHandle(gameProcess);
         game_ = std::make_unique<GameProcess>(gameExecutable);
         GetWindowThreadProcessId(game_->mainWindow(), &processId_);
+        gameProcess = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, processId_);
         SetForegroundWindow(game_->mainWindow());
     }
 

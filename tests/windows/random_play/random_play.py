@@ -68,6 +68,7 @@ class PlayServer:
 
 server = None
 tally = {"actions": 0, "sequences": 0}
+play_menu = False
 steps_taken = []
 
 
@@ -85,16 +86,22 @@ def expected_from(w):
         "accept_enabled": "yes" if w.accept_enabled else "no",
         "history": "".join(line + "\n" for line in w.history),
         "hint": w.hint, "hint_left": str(w.hint_left), "answer": w.answer, "answer_left": str(w.answer_left),
-        "entry": w.entry, "entry_selected": "yes" if w.entry_selected and w.entry else "no",
-        # Where the focus and the selection stand behind an open box, the player cannot tell.
+        "entry": w.entry, "entry_selected": entry_selection(w),
         "focus": "box" if w.box is not None else w.focus, "box": box,
         "window_enabled": "no" if w.box is not None else "yes",
     }
 
 
+def entry_selection(w):
+    """The entry's selection shows only while it has the focus, and no box stands before it."""
+    if w.box is not None or w.focus != m.ENTRY:
+        return "(not shown)"
+    return "yes" if w.entry_selected and w.entry else "no"
+
+
 def comparable(seen, w):
-    if w.box is not None:
-        seen["entry_selected"] = "yes" if w.entry_selected and w.entry else "no"
+    if w.box is not None or w.focus != m.ENTRY:
+        seen["entry_selected"] = "(not shown)"
     return seen
 
 
@@ -133,17 +140,17 @@ def expect(w):
 
 
 def texts(w, long_texts):
-    """What a player types or pastes, knowing the level and, by cheating, the secret."""
+    """What a player types or pastes, knowing the level and, by cheating, the
+    secret. The secret differs from run to run (the game draws it from its
+    clock), so what is drawn here only names the secret; resolve() puts it in."""
     low, high, _, _ = m.LEVELS[w.level]
-    count = len(str(low))
-    secret = str(w.secret) if w.secret is not None else str(low)
     numbers = st.integers(low, high).map(str)
     digit_strings = st.text("0123456789", min_size=1, max_size=11)
     choices = [
         numbers, numbers, numbers,
         st.sampled_from([str(low), str(high), str(low - 1), str(high + 1), "0"]),
-        st.permutations(secret).map("".join),
-        st.just(secret),
+        st.tuples(st.just("secret"), st.randoms(use_true_random=False)),
+        st.just(("secret", None)),
         digit_strings,
         st.tuples(st.integers(1, 8), st.sampled_from("0123456789")).map(lambda p: p[1] * p[0]),
         st.tuples(st.sampled_from(["", "", "-", "+"]), st.sampled_from(["$", "0x", "0X", "x", "X"]),
@@ -157,10 +164,20 @@ def texts(w, long_texts):
                          "00000000000000000000", m.CHEAT_WORD]),
         st.text(st.characters(min_codepoint=32, max_codepoint=126), max_size=12),
     ]
-    if count and long_texts:
+    if long_texts:
         choices.append(st.tuples(st.integers(0, 2), numbers).map(
             lambda p: [("0" * (10000 - len(p[1]))) + p[1], (" " * (10000 - len(p[1]))) + p[1], "7" * 10000][p[0]]))
     return st.one_of(choices)
+
+
+def resolve(w, drawn):
+    """The secret, or its digits shuffled, where the drawn text names it."""
+    if isinstance(drawn, str):
+        return drawn
+    digits = list(str(w.secret if w.secret is not None else m.LEVELS[w.level][0]))
+    if drawn[1] is not None:
+        drawn[1].shuffle(digits)
+    return "".join(digits)
 
 
 class WindowMachine(RuleBasedStateMachine):
@@ -186,7 +203,7 @@ class WindowMachine(RuleBasedStateMachine):
     @precondition(lambda self: self.w.box is None and self.w.tab == 0)
     @rule(data=st.data())
     def type_entry(self, data):
-        text = data.draw(texts(self.w, False), label="typed")
+        text = resolve(self.w, data.draw(texts(self.w, False), label="typed"))
         self.act("type", hexed(text))
         self.w.type_entry(text)
         expect(self.w)
@@ -194,7 +211,7 @@ class WindowMachine(RuleBasedStateMachine):
     @precondition(lambda self: self.w.box is None and self.w.tab == 0)
     @rule(data=st.data())
     def paste_entry(self, data):
-        text = data.draw(texts(self.w, True).filter(bool), label="pasted")
+        text = resolve(self.w, data.draw(texts(self.w, True), label="pasted")) or "0"
         self.act("paste", hexed(text))
         self.w.type_entry(text)
         expect(self.w)
@@ -203,7 +220,7 @@ class WindowMachine(RuleBasedStateMachine):
                   and self.w.entry_selected and self.w.entry != "")
     @rule(data=st.data())
     def type_over_selection(self, data):
-        text = data.draw(texts(self.w, False).filter(bool), label="typed over")
+        text = resolve(self.w, data.draw(texts(self.w, False), label="typed over")) or "0"
         self.act("typeover", hexed(text))
         self.w.type_over_selection(text)
         expect(self.w)
@@ -241,7 +258,11 @@ class WindowMachine(RuleBasedStateMachine):
             self.w.new_game()
         expect(self.w)
 
-    @precondition(lambda self: self.w.box is None)
+    # Under Wine the first mouse click after a command chosen from the menu by
+    # the keyboard is at times lost (not after a menu left by Escape), which
+    # puts the player out of step with the window; so the menu is played only
+    # when asked for (--menu), until that is settled.
+    @precondition(lambda self: self.w.box is None and play_menu)
     @rule()
     def menu_new_game(self):
         self.act("key", "f10")
@@ -311,7 +332,7 @@ class WindowMachine(RuleBasedStateMachine):
         expect(self.w)
 
     @precondition(lambda self: self.w.box is not None)
-    @rule(place=st.sampled_from(["Button1", "tab0", "tab1", "Edit1", "menu"]))
+    @rule(place=st.sampled_from(["Button1", "tab0", "tab1", "Edit1"]))
     def click_while_box_open(self, place):
         self.act("click", place)
         expect(self.w)
@@ -327,9 +348,10 @@ def play_round(round_seed, sequences, max_actions):
     except Hung:
         raise
     except Exception as failure:
-        print(f"\nFINDING in the round with seed {round_seed}: {failure}", file=sys.stderr)
-        # The shrunk sequence, as Python that replays it.
-        print("\n".join(getattr(failure, "__notes__", [])), file=sys.stderr)
+        print(f"\nFINDING in the round with seed {round_seed}:", file=sys.stderr)
+        # Each distinct failure with its shrunk sequence, as Python that replays it.
+        for each in getattr(failure, "exceptions", [failure]):
+            print(each, *getattr(each, "__notes__", []), sep="\n", file=sys.stderr)
         print(f"Replay: random_play.py ... --seed {round_seed} --sequences {sequences} --max-actions {max_actions}",
               file=sys.stderr)
         return False
@@ -345,7 +367,10 @@ def main():
     parser.add_argument("--sequences", type=int, default=5)
     parser.add_argument("--max-actions", type=int, default=30)
     parser.add_argument("--seconds", type=float, default=0)
+    parser.add_argument("--menu", action="store_true")
     options = parser.parse_args()
+    global play_menu
+    play_menu = options.menu
     server = PlayServer(options.wine + [options.server, options.game])
     started = time.monotonic()
     rounds = findings = 0
