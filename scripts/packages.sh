@@ -39,6 +39,7 @@ test_packages=(
     "${release_packages[@]}"
     diffoscope-minimal                  # what differs between two release builds
     libgtest-dev googletest             # the rules' tests, here and cross-built
+    librapidcheck-dev python3-hypothesis # random play against a model, generating and shrinking sequences
     valgrind                            # the memory check of a scripted game
     xvfb xdotool                        # X servers of their own; driving a real window
     dbus at-spi2-core                   # the accessibility bus, for the screen reader checks

@@ -1,0 +1,400 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Plays the Windows window at random against the model: Hypothesis
+generates sequences of the player's actions (rule-based state machine), a
+play server under Wine takes each one as a player's mouse and keyboard would,
+the window is compared with the model after each, and a failing sequence is
+shrunk to a short one and printed with its seed.
+
+    random_play.py SERVER.exe GAME.exe [--seed N] [--sequences N] [--max-actions N] [--seconds N]
+                   [--wine WINE.sh PREFIX]
+
+Run it inside an X server with Wine's prefix set (random_play.sh does both).
+With --seconds it plays rounds with fresh seeds until the time is up."""
+
+import argparse
+import os
+import random
+import subprocess
+import sys
+import time
+
+from hypothesis import HealthCheck, Phase, seed, settings, strategies as st
+from hypothesis.stateful import RuleBasedStateMachine, initialize, precondition, rule, run_state_machine_as_test
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import player_model as m  # noqa: E402
+
+SETTLE_SECONDS = 5.0     # a difference counts once it has lasted this long
+PATIENCE_SECONDS = 60.0  # an answer slower than this is a hung window
+
+
+class Hung(Exception):
+    pass
+
+
+class PlayServer:
+    """The play server under Wine, one request and one answer a line."""
+
+    def __init__(self, command):
+        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                        encoding="ascii", bufsize=1)
+
+    def ask(self, *words):
+        self.process.stdin.write(" ".join(words) + "\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline()
+        if not answer:
+            raise Hung("the play server ended")
+        answer = answer.strip()
+        if answer.startswith("failed "):
+            raise Hung(bytes.fromhex(answer[7:]).decode("utf-8", "replace"))
+        return answer
+
+    def observe(self):
+        fields = {}
+        for item in self.ask("observe").split():
+            name, _, value = item.partition("=")
+            fields[name] = bytes.fromhex(value).decode("utf-8")
+        return fields
+
+    def close(self):
+        try:
+            self.ask("quit")
+        except (Hung, OSError):
+            pass
+        self.process.wait(timeout=30)
+
+
+server = None
+tally = {"actions": 0, "sequences": 0}
+play_menu = False
+steps_taken = []
+
+
+def hexed(text):
+    return text.encode("utf-8").hex()
+
+
+def expected_from(w):
+    low, high, range_text, range_left = m.LEVELS[w.level]
+    box = "none"
+    if w.box is not None:
+        box = f"{w.box.kind}: " + ("(the secret)" if w.box.text is None else w.box.text)
+    return {
+        "tab": str(w.tab), "level": str(w.level), "range": range_text, "range_left": str(range_left),
+        "accept_enabled": "yes" if w.accept_enabled else "no",
+        "history": "".join(line + "\n" for line in w.history),
+        "hint": w.hint, "hint_left": str(w.hint_left), "answer": w.answer, "answer_left": str(w.answer_left),
+        "entry": w.entry, "entry_selected": entry_selection(w),
+        "focus": "box" if w.box is not None else w.focus, "box": box,
+        "window_enabled": "no" if w.box is not None else "yes",
+    }
+
+
+def entry_selection(w):
+    """The entry's selection shows only while it has the focus, and no box stands before it."""
+    if w.box is not None or w.focus != m.ENTRY:
+        return "(not shown)"
+    return "yes" if w.entry_selected and w.entry else "no"
+
+
+def comparable(seen, w):
+    if w.box is not None or w.focus != m.ENTRY:
+        seen["entry_selected"] = "(not shown)"
+    return seen
+
+
+def learn_secret(w, seen):
+    """A cheat box shows the secret: its digits differ, and it lies in the level's draw."""
+    if w.box is None or w.box.text is not None or not seen["box"].startswith("message: "):
+        return
+    digits = seen["box"][len("message: "):]
+    low, high, _, _ = m.LEVELS[w.level]
+    if digits.isdigit() and low <= int(digits) < high and m.digits_differ(int(digits)):
+        w.secret = int(digits)
+        w.box.text = digits
+
+
+def abbreviated(text):
+    return text if len(text) <= 120 else f"{text[:50]}…({len(text)} characters)…{text[-50:]}"
+
+
+def expect(w):
+    """Waits until the window shows what the model expects."""
+    started = time.monotonic()
+    while True:
+        seen = comparable(server.observe(), w)
+        learn_secret(w, seen)
+        expected = expected_from(w)
+        if seen == expected:
+            return
+        if time.monotonic() - started > SETTLE_SECONDS:
+            break
+        time.sleep(0.02)
+    differences = "".join(f"  {name}: expected {abbreviated(expected[name])!r}, shown {abbreviated(seen.get(name, '?'))!r}\n"
+                          for name in expected if seen.get(name) != expected[name])
+    if os.environ.get("RANDOM_PLAY_TRACE"):
+        print("differs after:", steps_taken, "\n" + differences, file=sys.stderr)
+    raise AssertionError("the window differs from the model:\n" + differences)
+
+
+def texts(w, long_texts):
+    """What a player types or pastes, knowing the level and, by cheating, the
+    secret. The secret differs from run to run (the game draws it from its
+    clock), so what is drawn here only names the secret; resolve() puts it in."""
+    low, high, _, _ = m.LEVELS[w.level]
+    numbers = st.integers(low, high).map(str)
+    digit_strings = st.text("0123456789", min_size=1, max_size=11)
+    choices = [
+        numbers, numbers, numbers,
+        st.sampled_from([str(low), str(high), str(low - 1), str(high + 1), "0"]),
+        st.tuples(st.just("secret"), st.randoms(use_true_random=False)),
+        st.just(("secret", None)),
+        digit_strings,
+        st.tuples(st.integers(1, 8), st.sampled_from("0123456789")).map(lambda p: p[1] * p[0]),
+        st.tuples(st.sampled_from(["", "", "-", "+"]), st.sampled_from(["$", "0x", "0X", "x", "X"]),
+                  st.integers(0, 2 ** 32 - 1), st.booleans())
+          .map(lambda p: p[0] + p[1] + (format(p[2], "X") if p[3] else format(p[2], "x"))),
+        st.tuples(st.sampled_from(["+", "-", "+-", "--", "+ "]), numbers).map("".join),
+        st.tuples(st.integers(0, 2), numbers, st.integers(0, 1)).map(lambda p: " " * p[0] + p[1] + " " * p[2]),
+        st.sampled_from(["", " ", "abc", "абв", "12a", "1 2", "+", "-", "$", "0x", "x", "1e3", "1.5", "Zulbak",
+                         "zulbak ", " zulbak", "<b>1</b>", "%s", "ё", "Цифрянка", "2147483647", "2147483648",
+                         "-2147483648", "$7FFFFFFF", "$80000000", "$FFFFFFFF", "$100000000", "-0",
+                         "00000000000000000000", m.CHEAT_WORD]),
+        st.text(st.characters(min_codepoint=32, max_codepoint=126), max_size=12),
+    ]
+    if long_texts:
+        choices.append(st.tuples(st.integers(0, 2), numbers).map(
+            lambda p: [("0" * (10000 - len(p[1]))) + p[1], (" " * (10000 - len(p[1]))) + p[1], "7" * 10000][p[0]]))
+    return st.one_of(choices)
+
+
+def resolve(w, drawn):
+    """The secret, or its digits shuffled, where the drawn text names it."""
+    if isinstance(drawn, str):
+        return drawn
+    digits = list(str(w.secret if w.secret is not None else m.LEVELS[w.level][0]))
+    if drawn[1] is not None:
+        drawn[1].shuffle(digits)
+    return "".join(digits)
+
+
+class WindowMachine(RuleBasedStateMachine):
+    def __init__(self):
+        super().__init__()
+        tally["sequences"] += 1
+        self.w = m.Window()
+        steps_taken.clear()
+        server.ask("start")
+
+    def act(self, *request):
+        tally["actions"] += 1
+        steps_taken.append(" ".join(request)[:40])
+        server.ask(*request)
+
+    @initialize()
+    def as_the_player_finds_it(self):
+        expect(self.w)
+
+    def no_box(self):
+        return self.w.box is None
+
+    @precondition(lambda self: self.w.box is None and self.w.tab == 0)
+    @rule(data=st.data())
+    def type_entry(self, data):
+        text = resolve(self.w, data.draw(texts(self.w, False), label="typed"))
+        self.act("type", hexed(text))
+        self.w.type_entry(text)
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None and self.w.tab == 0)
+    @rule(data=st.data())
+    def paste_entry(self, data):
+        text = resolve(self.w, data.draw(texts(self.w, True), label="pasted")) or "0"
+        self.act("paste", hexed(text))
+        self.w.type_entry(text)
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None and self.w.tab == 0 and self.w.focus == m.ENTRY
+                  and self.w.entry_selected and self.w.entry != "")
+    @rule(data=st.data())
+    def type_over_selection(self, data):
+        text = resolve(self.w, data.draw(texts(self.w, False), label="typed over")) or "0"
+        self.act("typeover", hexed(text))
+        self.w.type_over_selection(text)
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None and self.w.tab == 0 and self.w.secret is None)
+    @rule()
+    def type_cheat_word(self):
+        self.act("type", hexed(m.CHEAT_WORD))
+        self.w.type_entry(m.CHEAT_WORD)
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None and self.w.tab == 0 and self.w.accept_enabled
+                  and self.w.judgement_known())
+    @rule()
+    def click_accept(self):
+        self.act("click", "Button1")
+        self.w.click_accept()
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None and (
+        (self.w.focus == m.BUTTON and self.w.judgement_known()) or self.w.focus == m.ENTRY))
+    @rule(key=st.sampled_from(["return", "space"]))
+    def press_key_on_focus(self, key):
+        if self.w.focus == m.ENTRY and key == "space":
+            key = "return"  # a space in the entry is typing
+        self.act("key", key)
+        if self.w.focus == m.BUTTON:
+            self.w.judge()
+        expect(self.w)
+
+    @rule()
+    def press_f2(self):
+        self.act("key", "f2")
+        if self.w.box is None:
+            self.w.new_game()
+        expect(self.w)
+
+    # Under Wine the first mouse click after a command chosen from the menu by
+    # the keyboard is at times lost (not after a menu left by Escape), which
+    # puts the player out of step with the window; so the menu is played only
+    # when asked for (--menu), until that is settled.
+    @precondition(lambda self: self.w.box is None and play_menu)
+    @rule()
+    def menu_new_game(self):
+        self.act("key", "f10")
+        self.act("key", "down")
+        self.act("key", "return")
+        self.w.new_game()
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None)
+    @rule(index=st.integers(0, 1))
+    def click_tab(self, index):
+        self.act("click", f"tab{index}")
+        self.w.click_tab(index)
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None)
+    @rule(backwards=st.booleans())
+    def switch_tab_by_keyboard(self, backwards):
+        self.act("key", "ctrl+shift+tab" if backwards else "ctrl+tab")
+        self.w.switch_tab_by_keyboard()
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None and self.w.focus == m.TAB_STRIP)
+    @rule(step=st.sampled_from([-1, 1]))
+    def arrow_on_tab_strip(self, step):
+        self.act("key", "left" if step < 0 else "right")
+        self.w.arrow_on_tab_strip(step)
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None)
+    @rule(backwards=st.booleans())
+    def tab_key(self, backwards):
+        self.act("key", "shift+tab" if backwards else "tab")
+        self.w.tab_key(-1 if backwards else 1)
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None and self.w.tab == 1)
+    @rule(level=st.integers(1, 6))
+    def click_level(self, level):
+        self.act("click", f"RadioButton{level}")
+        self.w.click_level(level)
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is None and self.w.tab == 1 and self.w.focus == m.CHECKED_LEVEL)
+    @rule(key=st.sampled_from(["up", "down", "left", "right"]))
+    def arrow_on_level(self, key):
+        self.act("key", key)
+        self.w.arrow_on_level(-1 if key in ("up", "left") else 1)
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is not None)
+    @rule(how=st.sampled_from(["ok", "return", "escape", "space", "close box"]))
+    def close_box(self, how):
+        if how == "ok":
+            self.act("click", "ok")
+        elif how == "close box":
+            self.act("closebox")
+        else:
+            self.act("key", how)
+        self.w.close_box()
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is not None)
+    @rule(key=st.sampled_from(["f2", "ctrl+tab", "ctrl+shift+tab", "z", "7", "left", "right"]))
+    def key_while_box_open(self, key):
+        self.act("key", key)
+        expect(self.w)
+
+    @precondition(lambda self: self.w.box is not None)
+    @rule(place=st.sampled_from(["Button1", "tab0", "tab1", "Edit1"]))
+    def click_while_box_open(self, place):
+        self.act("click", place)
+        expect(self.w)
+
+
+def play_round(round_seed, sequences, max_actions):
+    machine = seed(round_seed)(type("WindowMachine", (WindowMachine,), {}))
+    try:
+        run_state_machine_as_test(machine, settings=settings(
+            max_examples=sequences, stateful_step_count=max_actions, deadline=None, database=None,
+            suppress_health_check=list(HealthCheck), phases=[Phase.generate, Phase.shrink], print_blob=True))
+        return True
+    except Hung:
+        raise
+    except Exception as failure:
+        print(f"\nFINDING in the round with seed {round_seed}:", file=sys.stderr)
+        # Each distinct failure with its shrunk sequence, as Python that replays it.
+        for each in getattr(failure, "exceptions", [failure]):
+            print(each, *getattr(each, "__notes__", []), sep="\n", file=sys.stderr)
+        print(f"Replay: random_play.py ... --seed {round_seed} --sequences {sequences} --max-actions {max_actions}",
+              file=sys.stderr)
+        return False
+
+
+def main():
+    global server
+    parser = argparse.ArgumentParser()
+    parser.add_argument("server")
+    parser.add_argument("game")
+    parser.add_argument("--wine", nargs="*", default=[])
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--sequences", type=int, default=5)
+    parser.add_argument("--max-actions", type=int, default=30)
+    parser.add_argument("--seconds", type=float, default=0)
+    parser.add_argument("--menu", action="store_true")
+    options = parser.parse_args()
+    global play_menu
+    play_menu = options.menu
+    server = PlayServer(options.wine + [options.server, options.game])
+    started = time.monotonic()
+    rounds = findings = 0
+    round_seed = options.seed
+    try:
+        while True:
+            if options.seconds:
+                round_seed = random.randrange(10 ** 9)
+            rounds += 1
+            if not play_round(round_seed, options.sequences, options.max_actions):
+                findings += 1
+            if not options.seconds or time.monotonic() - started >= options.seconds:
+                break
+    except Hung as hung:
+        findings += 1
+        print(f"FINDING: the window hung ({hung}); replay with --seed {round_seed}", file=sys.stderr)
+    finally:
+        server.close()
+    elapsed = time.monotonic() - started
+    print(f"Windows window: {tally['actions']} actions in {tally['sequences']} sequences ({rounds} rounds) in "
+          f"{elapsed:.0f} s, {tally['actions'] / elapsed:.1f} actions a second; {findings} finding"
+          + ("" if findings == 1 else "s"))
+    return 0 if findings == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
