@@ -8,7 +8,7 @@
 //   observe                what the player sees, as name=value fields
 //   type HEX | paste HEX   clicks the entry, selects all, types or pastes
 //   typeover HEX           types into the focused entry
-//   click NAME             Button1, Edit1, tab0, tab1, RadioButton1..6, ok, menu
+//   click NAME             Name::Button1, Name::Edit1, tab0, tab1, RadioButton1..6, ok, menu
 //   key NAME               f2, tab, shift+tab, ctrl+tab, ctrl+shift+tab, left,
 //                          right, up, down, return, space, escape, z, 7
 //   closebox               the open box's close box
@@ -28,7 +28,7 @@
 
 namespace {
 
-using namespace control_id;
+using form::Name;
 
 std::wstring gameExecutable;
 
@@ -192,32 +192,32 @@ public:
         GameProcess &g = *game_;
         std::ostringstream fields;
         const auto field = [&](const char *name, const std::string &value) { fields << name << '=' << hexOf(value) << ' '; };
-        const auto leftIn = [&](int label, int group) {
+        const auto leftIn = [&](Name label, Name group) {
             const HWND sheet = GetParent(g.control(label));
             return std::to_string(clientRectOf(g.control(label), sheet).left - clientRectOf(g.control(group), sheet).left);
         };
         field("tab", std::to_string(g.selectedTab()));
         std::string checked;
         for (int k = 0; k < 6; ++k) {
-            if (g.isChecked(RadioButton1 + k))
+            if (g.isChecked(form::kLevelButtons[static_cast<std::size_t>(k)]))
                 checked += (checked.empty() ? "" : ",") + std::to_string(k + 1);
         }
         field("level", checked.empty() ? "none" : checked);
-        field("range", utf8(g.text(Label5)));
-        field("range_left", leftIn(Label5, GroupBox3));
-        field("accept_enabled", g.isEnabled(Button1) ? "yes" : "no");
+        field("range", utf8(g.text(Name::Label5)));
+        field("range_left", leftIn(Name::Label5, Name::GroupBox3));
+        field("accept_enabled", g.isEnabled(Name::Button1) ? "yes" : "no");
         std::string lines;
         for (const std::wstring &line : g.history())
             lines += utf8(line) + "\n";
         field("history", lines);
-        field("hint", utf8(g.text(Label2)));
-        field("hint_left", leftIn(Label2, GroupBox2));
-        field("answer", utf8(g.text(Label3)));
-        field("answer_left", leftIn(Label3, GroupBox2));
-        const std::wstring entry = g.text(Edit1);
+        field("hint", utf8(g.text(Name::Label2)));
+        field("hint_left", leftIn(Name::Label2, Name::GroupBox2));
+        field("answer", utf8(g.text(Name::Label3)));
+        field("answer_left", leftIn(Name::Label3, Name::GroupBox2));
+        const std::wstring entry = g.text(Name::Edit1);
         field("entry", utf8(entry));
         DWORD start = 0, end = 0;
-        SendMessageW(g.control(Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        SendMessageW(g.control(Name::Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
         field("entry_selected", !entry.empty() && start == 0 && end == entry.size() ? "yes" : "no");
 
         GUITHREADINFO thread{};
@@ -229,16 +229,18 @@ public:
             focus = "box";
         else if (thread.hwndFocus) {
             const int id = GetDlgCtrlID(thread.hwndFocus);
-            if (id == PageControl1)
+            const auto name = control_id::nameOf(id);
+            const auto level = name ? form::levelIndexOf(*name) : std::nullopt;
+            if (name == Name::PageControl1)
                 focus = "tab strip";
-            else if (id == Edit1)
+            else if (name == Name::Edit1)
                 focus = "entry";
-            else if (id == ListBox1)
+            else if (name == Name::ListBox1)
                 focus = "history";
-            else if (id == Button1)
+            else if (name == Name::Button1)
                 focus = "button";
-            else if (id >= RadioButton1 && id <= RadioButton6)
-                focus = g.isChecked(id) ? "checked level" : "unchecked level " + std::to_string(id - RadioButton1 + 1);
+            else if (level)
+                focus = g.isChecked(*name) ? "checked level" : "unchecked level " + std::to_string(*level + 1);
             else
                 focus = "control " + std::to_string(id);
         }
@@ -269,7 +271,7 @@ public:
             const std::wstring text = wide(fromHex(argument));
             if (verb == "paste")
                 putOnClipboard(text);
-            clickAt(centreOf(g.control(Edit1)));
+            clickAt(centreOf(g.control(Name::Edit1)));
             pressKeys({VK_CONTROL, 'A'});
             if (verb == "paste")
                 pressKeys({VK_CONTROL, 'V'});
@@ -306,12 +308,12 @@ private:
     {
         GameProcess &g = *game_;
         if (name == "tab0" || name == "tab1") {
-            const RECT rect = tabRect(g.control(PageControl1), name == "tab0" ? 0 : 1);
+            const RECT rect = tabRect(g.control(Name::PageControl1), name == "tab0" ? 0 : 1);
             return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
         }
         if (name.rfind("RadioButton", 0) == 0) {
             RECT rect{};
-            GetWindowRect(g.control(RadioButton1 + std::stoi(name.substr(11)) - 1), &rect);
+            GetWindowRect(g.control(form::kLevelButtons.at(std::stoul(name.substr(11)) - 1)), &rect);
             return {rect.left + 6, (rect.top + rect.bottom) / 2};
         }
         if (name == "ok") {
@@ -328,7 +330,7 @@ private:
             GetMenuItemRect(g.mainWindow(), GetMenu(g.mainWindow()), 0, &rect);
             return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
         }
-        return centreOf(g.control(name == "Button1" ? Button1 : Edit1));
+        return centreOf(g.control(name == "Button1" ? Name::Button1 : Name::Edit1));
     }
 
     static void putOnClipboard(const std::wstring &text)
