@@ -8,7 +8,7 @@
 //   observe                what the player sees, as name=value fields
 //   type HEX | paste HEX   clicks the entry, selects all, types or pastes
 //   typeover HEX           types into the focused entry
-//   click NAME             Name::Button1, Name::Edit1, tab0, tab1, RadioButton1..6, ok, menu
+//   click NAME             Button1, Edit1, tab0, tab1, RadioButton1..6, ok, menu
 //   key NAME               f2, tab, shift+tab, ctrl+tab, ctrl+shift+tab, left,
 //                          right, up, down, return, space, escape, z, 7
 //   closebox               the open box's close box
