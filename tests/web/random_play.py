@@ -176,6 +176,22 @@ class PageMachine(RuleBasedStateMachine):
         self.w.type_entry(m.CHEAT_WORD)
         expect(self.w)
 
+    # What a player does most: types a guess and accepts it. Until the secret
+    # is known, a guess that needs it is the cheat word instead.
+    @precondition(lambda self: self.w.box is None and self.w.tab == 0 and self.w.accept_enabled)
+    @rule(data=st.data())
+    def guess(self, data):
+        text = resolve(self.w, data.draw(texts(self.w, False), label="guessed"))
+        self.w.type_entry(text)
+        if not self.w.judgement_known():
+            text = m.CHEAT_WORD
+            self.w.type_entry(text)
+        self.act("guess " + text)
+        self.page.type_entry(text)
+        self.page.click(self.page.accept_button())
+        self.w.click_accept()
+        expect(self.w)
+
     @precondition(lambda self: self.w.box is None and self.w.tab == 0 and self.w.accept_enabled
                   and self.w.judgement_known())
     @rule()
