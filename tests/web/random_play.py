@@ -69,7 +69,7 @@ def expected_from(w):
         "tab": str(w.tab), "level": str(w.level), "range": range_text, "range_left": f"{range_left}px",
         "accept_enabled": "yes" if w.accept_enabled else "no",
         "history": "".join(line + "\n" for line in w.history),
-        "hint": w.hint, "hint_left": f"{w.hint_left}px", "answer": w.answer, "answer_left": f"{w.answer_left}px",
+        "hint": w.hint, "hint_left": f"{w.hint_left}px", "answer": w.answer.replace("\r", "\n"), "answer_left": f"{w.answer_left}px",
         "entry": w.entry, "box": box,
     }
 
