@@ -25,6 +25,7 @@ web_packages=(
 web_test_packages=(
     googletest                          # the rules' tests, built for WebAssembly
     chromium chromium-driver python3-selenium  # the browser and its driver
+    python3-hypothesis                  # random play against a model
 )                                       # (and npm, for axe-core: see build-web.sh)
 
 # Building the release artefacts, beside building the game.

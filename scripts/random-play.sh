@@ -3,7 +3,8 @@
 # A long campaign of random play against the model, every front end in turn,
 # each for MINUTES minutes with fresh seeds: the Qt window in-process, built
 # with AddressSanitizer and UndefinedBehaviorSanitizer; the Windows window
-# under Wine, driven from another process. Prints, for each, the actions run,
+# under Wine, driven from another process; the browser page in headless
+# Chromium. Prints, for each, the actions run,
 # the sequences tried and the findings, each finding with its seed and its
 # shrunk sequence. Exits non-zero if anything was found.
 # Usage: bash scripts/random-play.sh MINUTES
@@ -38,8 +39,12 @@ windows_log="$root/build-windows/random-play-windows.log"
     | tee "$windows_log" || status=1
 summary+=("$(grep '^Windows window:' "$windows_log" || echo 'Windows window: ended without its figures (see the log)')")
 
-# The browser page: once it exists, its campaign goes here, through the
-# same driver as the browser tests, printing a line "Browser page: ...".
+# The browser page, in headless Chromium through the browser tests' driver.
+BUILD_TESTING=ON bash "$root/scripts/build-web.sh" >/dev/null
+web_log="$root/build-web/random-play-web.log"
+(cd "$root/tests/web" && PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 random_play.py "$root/build-web/Tsifryanka.html" \
+    --seconds "$seconds" --sequences 100 --max-actions 100) 2>&1 | tee "$web_log" || status=1
+summary+=("$(grep '^Browser page:' "$web_log" || echo 'Browser page: ended without its figures (see the log)')")
 
 echo
 printf '%s\n' "${summary[@]}"

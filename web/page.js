@@ -231,6 +231,12 @@ var Page = {
     });
     Page.control('Form1Close').addEventListener('click', function () { Page.closeWindow(); });
     Page.control('BoxOk').addEventListener('click', Page.closeBox);
+    // A click on the box or on the page behind it would take the focus
+    // from OK to the box itself, where Enter no longer closes it.
+    Page.control('Box').addEventListener('mousedown', function (event) {
+      if (event.target !== Page.control('BoxOk'))
+        event.preventDefault();
+    });
     Page.control('Box').addEventListener('cancel', function (event) {
       event.preventDefault();
       Page.closeBox();

@@ -291,5 +291,18 @@ class Keyboard(PageTestCase):
         page.wait_for(lambda: not page.state()["formShown"], "the form to close")
 
 
+class ClickWhileABoxIsOpen(PageTestCase):
+    def test_enter_still_closes_the_box_after_a_click_on_it_or_behind_it(self):
+        page = self.page
+        for place in ("Edit1", "PageControl1", "BoxText", "BoxCaption"):
+            with self.subTest(place=place):
+                page.click(page.tab("Настройки"))
+                page.click(page.tab("Игра"))
+                self.assertTrue(page.box_is_open())
+                page.click(page.by_id(place))
+                page.press(Keys.ENTER)
+                page.wait_for(lambda: not page.box_is_open(), "Enter to close the box")
+
+
 if __name__ == "__main__":
     unittest.main()

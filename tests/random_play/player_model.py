@@ -56,7 +56,12 @@ def convert(entry):
     allowed = "0123456789abcdefABCDEF" if hexadecimal else "0123456789"
     if not text or any(c not in allowed for c in text):
         return None
-    value = int(text, 16 if hexadecimal else 10)
+    # Leading zeros count for nothing; without them, more than ten digits are
+    # beyond 32 bits (and a long text beyond what Python converts at once).
+    significant = text.lstrip("0") or "0"
+    if not hexadecimal and len(significant) > 10:
+        return None
+    value = int(significant, 16 if hexadecimal else 10)
     if hexadecimal:
         if len(text.lstrip("0")) > 8:
             return None
