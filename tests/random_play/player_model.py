@@ -208,3 +208,18 @@ class Window:
 
     def copy(self):
         return replace(self, history=list(self.history), box=None if self.box is None else replace(self.box))
+
+
+def learn_secret(w, seen):
+    """A cheat box shows the secret: its digits differ, and it lies in the level's draw."""
+    if w.box is None or w.box.text is not None or not seen["box"].startswith("message: "):
+        return
+    digits = seen["box"][len("message: "):]
+    low, high, _, _ = LEVELS[w.level]
+    if digits.isdigit() and low <= int(digits) < high and digits_differ(int(digits)):
+        w.secret = int(digits)
+        w.box.text = digits
+
+
+def abbreviated(text):
+    return text if len(text) <= 120 else f"{text[:50]}…({len(text)} characters)…{text[-50:]}"

@@ -74,34 +74,20 @@ def expected_from(w):
     }
 
 
-def learn_secret(w, seen):
-    """A cheat box shows the secret: its digits differ, and it lies in the level's draw."""
-    if w.box is None or w.box.text is not None or not seen["box"].startswith("message: "):
-        return
-    digits = seen["box"][len("message: "):]
-    low, high, _, _ = m.LEVELS[w.level]
-    if digits.isdigit() and low <= int(digits) < high and m.digits_differ(int(digits)):
-        w.secret = int(digits)
-        w.box.text = digits
-
-
-def abbreviated(text):
-    return text if len(text) <= 120 else f"{text[:50]}…({len(text)} characters)…{text[-50:]}"
-
 
 def expect(w):
     """Waits until the page shows what the model expects."""
     started = time.monotonic()
     while True:
         seen = observe()
-        learn_secret(w, seen)
+        m.learn_secret(w, seen)
         expected = expected_from(w)
         if seen == expected:
             return
         if time.monotonic() - started > SETTLE_SECONDS:
             break
         time.sleep(0.02)
-    differences = "".join(f"  {name}: expected {abbreviated(expected[name])!r}, shown {abbreviated(seen.get(name, '?'))!r}\n"
+    differences = "".join(f"  {name}: expected {m.abbreviated(expected[name])!r}, shown {m.abbreviated(seen.get(name, '?'))!r}\n"
                           for name in expected if seen.get(name) != expected[name])
     if os.environ.get("RANDOM_PLAY_TRACE"):
         print("differs after:", steps_taken, "\n" + differences, file=sys.stderr)
