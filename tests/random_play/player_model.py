@@ -223,3 +223,9 @@ def learn_secret(w, seen):
 
 def abbreviated(text):
     return text if len(text) <= 120 else f"{text[:50]}…({len(text)} characters)…{text[-50:]}"
+
+
+def differences(expected, seen):
+    """One line for each observed field that is not what the model expects."""
+    return "".join(f"  {name}: expected {abbreviated(expected[name])!r}, shown {abbreviated(seen.get(name, '?'))!r}\n"
+                   for name in expected if seen.get(name) != expected[name])

@@ -119,8 +119,7 @@ def expect(w):
         if time.monotonic() - started > SETTLE_SECONDS:
             break
         time.sleep(0.02)
-    differences = "".join(f"  {name}: expected {m.abbreviated(expected[name])!r}, shown {m.abbreviated(seen.get(name, '?'))!r}\n"
-                          for name in expected if seen.get(name) != expected[name])
+    differences = m.differences(expected, seen)
     if os.environ.get("RANDOM_PLAY_TRACE"):
         print("differs after:", steps_taken, "\n" + differences, file=sys.stderr)
     raise AssertionError("the window differs from the model:\n" + differences)
