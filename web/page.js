@@ -95,8 +95,15 @@ var Page = {
     Page.control('BoxIcon').toggleAttribute('hidden', !isError);
     box.setAttribute('role', isError ? 'alertdialog' : 'dialog');
     Page.focusBeforeBox = document.activeElement;
+    Page.selectionBeforeBox = Page.selectionOf(document.activeElement);
     box.showModal();
     Page.control('BoxOk').focus();
+  },
+
+  selectionOf: function (element) {
+    if (!element || element.selectionStart === undefined || element.selectionStart === null)
+      return null;
+    return {start: element.selectionStart, end: element.selectionEnd, direction: element.selectionDirection};
   },
 
   boxIsOpen: function () {
@@ -112,8 +119,15 @@ var Page = {
     box.close();
     var before = Page.focusBeforeBox;
     Page.focusBeforeBox = null;
-    if (before && before.isConnected && !before.disabled)
+    if (before && before.isConnected && !before.disabled) {
       before.focus();
+      // The browser puts the caret at the start of an entry focused again;
+      // a desktop window gives it back its selection.
+      var selection = Page.selectionBeforeBox;
+      if (selection)
+        before.setSelectionRange(selection.start, selection.end, selection.direction);
+    }
+    Page.selectionBeforeBox = null;
     Module._BoxClosed();
   },
 

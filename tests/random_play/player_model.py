@@ -138,7 +138,7 @@ class Window:
             return
         number = convert(self.entry)
         if number is None:
-            self.show_box("error", f"'{self.entry}' is not a valid integer value.")
+            self.show_box("error", shown_in_box(f"'{self.entry}' is not a valid integer value") + ".")
             return
         low, high, _, _ = LEVELS[self.level]
         if not low <= number <= high:
@@ -219,6 +219,26 @@ def learn_secret(w, seen):
     if digits.isdigit() and low <= int(digits) < high and digits_differ(int(digits)):
         w.secret = int(digits)
         w.box.text = digits
+
+
+def shown_in_box(text):
+    """A box shows a message of more than 2,000 characters by its two ends,
+    so that laying it out does not keep the box from opening."""
+    return text if len(text) <= 2000 else text[:1000] + "\u2026" + text[-1000:]
+
+
+def entry_selection(w):
+    """The entry's selection shows only while it has the focus, and no box stands before it."""
+    if w.box is not None or w.focus != ENTRY:
+        return "(not shown)"
+    return "yes" if w.entry_selected and w.entry else "no"
+
+
+def comparable(seen, w):
+    """What is shown, with the entry's selection left out where it does not show."""
+    if w.box is not None or w.focus != ENTRY:
+        seen["entry_selected"] = "(not shown)"
+    return seen
 
 
 def abbreviated(text):

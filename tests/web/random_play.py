@@ -49,6 +49,14 @@ OBSERVE = """
       hint: text('Label2'), hint_left: left('Label2'),
       answer: text('Label3'), answer_left: left('Label3'),
       entry: document.getElementById('Edit1').value,
+      entry_selected: (entry => entry.value !== '' && entry.selectionStart === 0
+                                && entry.selectionEnd === entry.value.length ? 'yes' : 'no')(document.getElementById('Edit1')),
+      focus: (focused => {
+        if (!focused || focused === document.body) return 'nowhere';
+        if (focused.getAttribute('role') === 'tab') return 'tab strip';
+        if (focused.name === 'level') return focused.checked ? 'checked level' : 'unchecked level';
+        return {Edit1: 'entry', ListBox1: 'history', Button1: 'button', BoxOk: 'box'}[focused.id] || focused.id;
+      })(document.activeElement),
       box: box.open ? (box.getAttribute('role') === 'alertdialog' ? 'error: ' : 'message: ') + text('BoxText')
                     : 'none',
     };"""
@@ -70,7 +78,8 @@ def expected_from(w):
         "accept_enabled": "yes" if w.accept_enabled else "no",
         "history": "".join(line + "\n" for line in w.history),
         "hint": w.hint, "hint_left": f"{w.hint_left}px", "answer": w.answer.replace("\r", "\n"), "answer_left": f"{w.answer_left}px",
-        "entry": w.entry, "box": box,
+        "entry": w.entry, "entry_selected": m.entry_selection(w),
+        "focus": "box" if w.box is not None else w.focus, "box": box,
     }
 
 
@@ -79,7 +88,7 @@ def expect(w):
     """Waits until the page shows what the model expects."""
     started = time.monotonic()
     while True:
-        seen = observe()
+        seen = m.comparable(observe(), w)
         m.learn_secret(w, seen)
         expected = expected_from(w)
         if seen == expected:
@@ -120,6 +129,18 @@ class PageMachine(RuleBasedStateMachine):
     def as_the_player_finds_it(self):
         expect(self.w)
 
+    # Half the sequences begin in a running game, where most faults can show.
+    @initialize(start=st.booleans())
+    def maybe_start_a_game(self, start):
+        if start:
+            self.act("click tab 0, close the box by ok")
+            self.page.click(self.page.tab("Игра"))
+            self.w.click_tab(0)
+            expect(self.w)
+            self.page.click(self.page.control("button", "OK"))
+            self.w.close_box()
+            expect(self.w)
+
     def teardown(self):
         found = problems(browser.console())
         if found:
@@ -147,6 +168,7 @@ class PageMachine(RuleBasedStateMachine):
     def paste_entry(self, data):
         text = resolve(self.w, data.draw(texts(self.w, True), label="pasted"))
         self.act("paste " + text)
+        self.page.click(self.page.entry())
         self.page.type_entry(text)
         self.w.type_entry(text)
         expect(self.w)
@@ -171,9 +193,30 @@ class PageMachine(RuleBasedStateMachine):
         if not self.w.judgement_known():
             text = m.CHEAT_WORD
             self.w.type_entry(text)
+        self.accept(text)
+
+    # A game played on for several guesses, the secret learnt first by the
+    # cheat word where it is not known yet: so long histories and wins late in
+    # a game come up often, not only when single guesses happen to line up.
+    @precondition(lambda self: self.w.box is None and self.w.tab == 0 and self.w.accept_enabled)
+    @rule(data=st.data())
+    def play_on(self, data):
+        if self.w.secret is None:
+            self.accept(m.CHEAT_WORD)
+            self.act("close the box by ok")
+            self.page.click(self.page.control("button", "OK"))
+            self.w.close_box()
+            expect(self.w)
+        low, high, _, _ = m.LEVELS[self.w.level]
+        guesses = st.one_of(st.integers(low, high).filter(m.digits_differ).map(str), st.just(("secret", None)))
+        for drawn in data.draw(st.lists(guesses, min_size=2, max_size=8), label="guesses"):
+            self.accept(resolve(self.w, drawn))
+
+    def accept(self, text):
         self.act("guess " + text)
         self.page.type_entry(text)
         self.page.click(self.page.accept_button())
+        self.w.type_entry(text)
         self.w.click_accept()
         expect(self.w)
 
@@ -201,7 +244,8 @@ class PageMachine(RuleBasedStateMachine):
     @rule()
     def enter_in_entry(self):
         self.act("enter in the entry")
-        self.focus("document.getElementById('Edit1').focus()")
+        # As the Tab key brings a player there: the whole entry selected.
+        self.focus("const entry = document.getElementById('Edit1'); entry.focus(); entry.select()")
         self.page.press(Keys.ENTER)
         self.w.move_focus(m.ENTRY, True)
         expect(self.w)

@@ -304,5 +304,26 @@ class ClickWhileABoxIsOpen(PageTestCase):
                 page.wait_for(lambda: not page.box_is_open(), "Enter to close the box")
 
 
+class SelectionAfterABox(PageTestCase):
+    def test_the_entry_keeps_its_selection_when_a_box_closes(self):
+        """Reached by the keyboard, the entry's text is selected, so the first
+        guess typed replaces it; the new game's box must not undo that."""
+        page = self.page
+        for close in ("OK", Keys.ENTER, Keys.ESCAPE):
+            with self.subTest(close=close):
+                page.click(page.tab("Настройки"))
+                page.ctrl(Keys.PAGE_DOWN)
+                self.assertTrue(page.box_is_open())
+                if close == "OK":
+                    page.click(page.control("button", "OK"))
+                else:
+                    page.press(close)
+                page.wait_for(lambda: not page.box_is_open(), "the box to close")
+                page.press("123")
+                self.assertEqual(page.entry().get_attribute("value"), "123")
+                page.ctrl("a")
+                page.press("0")
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -17,6 +17,25 @@ const char *const kNewGame = "Новая игра началась!";
 const char *const kOutOfRange = "Вы ввели число, которое компьютер не мог загадать по правилам!";
 const char *const kCheatWord = "zulbak";
 
+namespace {
+
+// A box shows a message of more than 2000 characters by its two ends, so
+// that laying it out does not keep the box from opening.
+std::string shownInBox(const std::string &utf8)
+{
+    constexpr std::size_t kept = 1000;
+    std::vector<std::size_t> starts;  // where each character begins
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if ((static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    }
+    if (starts.size() <= 2 * kept)
+        return utf8;
+    return utf8.substr(0, starts[kept]) + "\u2026" + utf8.substr(starts[starts.size() - kept]);
+}
+
+} // namespace
+
 const char *nameOf(Focus focus)
 {
     switch (focus) {
@@ -210,7 +229,7 @@ void Window::judge()
     }
     const std::optional<std::int32_t> number = convert(entry);
     if (!number) {
-        showBox(BoxKind::Error, "'" + entry + "' is not a valid integer value.");
+        showBox(BoxKind::Error, shownInBox("'" + entry + "' is not a valid integer value") + ".");
         return;
     }
     if (*number < model::level(level).low || *number > model::level(level).high) {

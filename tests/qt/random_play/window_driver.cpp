@@ -40,16 +40,6 @@ std::string shownWithLineBreaks(std::string text)
     return text;
 }
 
-// A box shows a text of more than 2000 characters by its two ends, so that
-// laying it out does not keep the box from opening.
-QString shownInBox(const QString &text)
-{
-    constexpr qsizetype longest = 2000;
-    if (text.size() <= longest)
-        return text;
-    return text.left(longest / 2) + QChar(0x2026) + text.right(longest / 2);
-}
-
 std::string levelName(const Controls &c)
 {
     std::string checked;
@@ -244,7 +234,7 @@ Observation WindowDriver::expectedFrom(const model::Window &m) const
     std::string box = "none";
     if (m.box) {
         box = m.box->kind == model::BoxKind::Error ? "error: " : "message: ";
-        box += utf8(shownInBox(QString::fromStdString(shownWithLineBreaks(m.box->text))));
+        box += shownWithLineBreaks(m.box->text);
     }
     expected.emplace_back("box", box);
     expected.emplace_back("steps waiting on a box", m.box ? "1" : "0");

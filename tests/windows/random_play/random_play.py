@@ -87,31 +87,17 @@ def expected_from(w):
         "accept_enabled": "yes" if w.accept_enabled else "no",
         "history": "".join(line + "\n" for line in w.history),
         "hint": w.hint, "hint_left": str(w.hint_left), "answer": w.answer, "answer_left": str(w.answer_left),
-        "entry": w.entry, "entry_selected": entry_selection(w),
+        "entry": w.entry, "entry_selected": m.entry_selection(w),
         "focus": "box" if w.box is not None else w.focus, "box": box,
         "window_enabled": "no" if w.box is not None else "yes",
     }
-
-
-def entry_selection(w):
-    """The entry's selection shows only while it has the focus, and no box stands before it."""
-    if w.box is not None or w.focus != m.ENTRY:
-        return "(not shown)"
-    return "yes" if w.entry_selected and w.entry else "no"
-
-
-def comparable(seen, w):
-    if w.box is not None or w.focus != m.ENTRY:
-        seen["entry_selected"] = "(not shown)"
-    return seen
-
 
 
 def expect(w):
     """Waits until the window shows what the model expects."""
     started = time.monotonic()
     while True:
-        seen = comparable(server.observe(), w)
+        seen = m.comparable(server.observe(), w)
         m.learn_secret(w, seen)
         expected = expected_from(w)
         if seen == expected:
