@@ -456,6 +456,21 @@ void TForm1::switchSheetByKeyboard(int step)
     run([this] { handlers_.PageControl1Change(); });
 }
 
+// Enter presses the push button that has the focus, however the focus came
+// to it. The dialog manager presses only the default button, and a button
+// becomes the default only when the Tab key brings the focus to it: not when
+// it is clicked, nor when a box gives the focus back to it.
+bool TForm1::pressFocusedPushButton()
+{
+    const HWND focused = GetFocus();
+    if (!focused || !IsChild(handle(), focused)
+        || !(SendMessageW(focused, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)))
+        return false;
+    SendMessageW(GetParent(focused), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(focused), BN_CLICKED),
+                 reinterpret_cast<LPARAM>(focused));
+    return true;
+}
+
 bool TForm1::translate(MSG &message)
 {
     const HWND window = handle();
@@ -467,6 +482,8 @@ bool TForm1::translate(MSG &message)
         switchSheetByKeyboard(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
         return true;
     }
+    if (message.message == WM_KEYDOWN && message.wParam == VK_RETURN && pressFocusedPushButton())
+        return true;
     return IsDialogMessageW(window, &message);
 }
 

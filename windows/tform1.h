@@ -66,6 +66,7 @@ private:
     void showInLabel(form::Name name, const std::string &text, std::optional<int> left);
     void showSelectedSheet();
     void switchSheetByKeyboard(int step);
+    bool pressFocusedPushButton();
     void levelButtonClicked();
     template <typename Handler>
     void run(Handler handler);

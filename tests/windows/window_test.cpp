@@ -349,6 +349,18 @@ TEST_F(WindowTest, TheKeyboardAlonePlaysTheWindow)
     EXPECT_EQ(focusOf(game), game.control(RadioButton1));
 }
 
+// Enter presses "Принять" when it has the focus, however the focus came
+// there: here by a click, and back from the box that the click opened.
+TEST_F(WindowTest, EnterPressesTheFocusedButtonAfterAClickAndABox)
+{
+    game.selectTab(0);
+    EXPECT_EQ(textsOf(guess(L"5")), std::vector<std::wstring>{kOutOfRange});
+    ASSERT_EQ(focusOf(game), game.control(Button1));
+    game.setText(Edit1, L"123");
+    game.pressKeys({VK_RETURN}, [&] { return !game.history().empty(); });
+    EXPECT_EQ(game.history().size(), 1u);
+}
+
 // A long paste converts or fails with its whole text, and the entry keeps
 // it; the error box shows the message with its middle cut out, as the rules
 // word it. Wine's edit control slows down past tens of thousands of

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
 // Plays the game's window for a player on another process: reads one
-// request a line from its standard input, takes the action as a player's
-// mouse and keyboard would (SendInput), or reads what the window shows, and
-// answers one line. Texts travel as hexadecimal UTF-8.
+// request a line from its standard input, reads what the window shows or
+// types text as a keyboard would (SendInput), and answers one line. Texts
+// travel as hexadecimal UTF-8. The mouse and the named keys come from the X
+// server itself, sent by the driver (xdotool), as a real pointer's and
+// keyboard's do: under Wine, a click sent by SendInput can land where the
+// pointer stood before it moved.
 //
 //   start                  starts the game afresh (ending the one before)
 //   observe                what the player sees, as name=value fields
-//   type HEX | paste HEX   clicks the entry, selects all, types or pastes
-//   typeover HEX           types into the focused entry
-//   click NAME             Button1, Edit1, tab0, tab1, RadioButton1..6, ok, menu
-//   key NAME               f2, tab, shift+tab, ctrl+tab, ctrl+shift+tab, left,
-//                          right, up, down, return, space, escape, z, 7
+//   point NAME             where a click on NAME goes, as "x y" on the screen:
+//                          Button1, Edit1, tab0, tab1, RadioButton1..6, ok, menu
+//   sync                   answers once the game has taken in the input sent
+//                          so far, the X server's included
+//   type HEX               types the text where the focus is
+//   clipboard HEX          puts the text on the clipboard
 //   closebox               the open box's close box
 //   quit
 #include "automation.h"
@@ -84,26 +88,6 @@ void send(std::vector<INPUT> &inputs)
         WaitForInputIdle(gameProcess, 5000);
 }
 
-INPUT keyStroke(WORD key, bool up)
-{
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-// Keys held down together and let go in reverse.
-void pressKeys(const std::vector<WORD> &keys)
-{
-    std::vector<INPUT> inputs;
-    for (WORD key : keys)
-        inputs.push_back(keyStroke(key, false));
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key)
-        inputs.push_back(keyStroke(*key, true));
-    send(inputs);
-}
-
 void typeText(const std::wstring &text)
 {
     std::vector<INPUT> inputs;
@@ -117,23 +101,6 @@ void typeText(const std::wstring &text)
         }
         if (inputs.size() >= 200)
             send(inputs);
-    }
-    send(inputs);
-}
-
-void clickAt(POINT screen)
-{
-    const int width = GetSystemMetrics(SM_CXSCREEN);
-    const int height = GetSystemMetrics(SM_CYSCREEN);
-    std::vector<INPUT> inputs;
-    for (const DWORD flags : {DWORD{MOUSEEVENTF_MOVE}, DWORD{MOUSEEVENTF_MOVE}, DWORD{MOUSEEVENTF_LEFTDOWN},
-                              DWORD{MOUSEEVENTF_LEFTUP}}) {
-        INPUT input{};
-        input.type = INPUT_MOUSE;
-        input.mi.dx = MulDiv(screen.x, 65536, width) + 1;
-        input.mi.dy = MulDiv(screen.y, 65536, height) + 1;
-        input.mi.dwFlags = flags | MOUSEEVENTF_ABSOLUTE;
-        inputs.push_back(input);
     }
     send(inputs);
 }
@@ -264,43 +231,32 @@ public:
         return fields.str();
     }
 
-    bool act(const std::string &verb, const std::string &argument)
+    std::string act(const std::string &verb, const std::string &argument)
     {
-        GameProcess &g = *game_;
-        if (verb == "type" || verb == "paste") {
-            const std::wstring text = wide(fromHex(argument));
-            if (verb == "paste")
-                putOnClipboard(text);
-            clickAt(centreOf(g.control(Name::Edit1)));
-            pressKeys({VK_CONTROL, 'A'});
-            if (verb == "paste")
-                pressKeys({VK_CONTROL, 'V'});
-            else if (text.empty())
-                pressKeys({VK_DELETE});
-            else
-                typeText(text);
-        } else if (verb == "typeover") {
+        if (verb == "point") {
+            const POINT point = pointOf(argument);
+            return std::to_string(point.x) + " " + std::to_string(point.y);
+        }
+        if (verb == "sync") {
+            // The game's thread reads its X events each time it looks for a
+            // message, before it answers one sent to it; twice, for the
+            // events that reading queued.
+            for (int i = 0; i < 2; ++i) {
+                DWORD_PTR answer = 0;
+                if (!SendMessageTimeoutW(game_->mainWindow(), WM_NULL, 0, 0, SMTO_NORMAL, 20000, &answer))
+                    return "failed " + hexOf("the window does not answer");
+            }
+        } else if (verb == "type") {
             typeText(wide(fromHex(argument)));
-        } else if (verb == "click") {
-            clickAt(pointOf(argument));
-        } else if (verb == "key") {
-            static const std::map<std::string, std::vector<WORD>> keys{
-                {"f2", {VK_F2}}, {"tab", {VK_TAB}}, {"shift+tab", {VK_SHIFT, VK_TAB}},
-                {"ctrl+tab", {VK_CONTROL, VK_TAB}}, {"ctrl+shift+tab", {VK_CONTROL, VK_SHIFT, VK_TAB}},
-                {"left", {VK_LEFT}}, {"right", {VK_RIGHT}}, {"up", {VK_UP}}, {"down", {VK_DOWN}},
-                {"return", {VK_RETURN}}, {"space", {VK_SPACE}}, {"escape", {VK_ESCAPE}}, {"z", {'Z'}}, {"7", {'7'}},
-                {"f10", {VK_F10}}};
-            const auto key = keys.find(argument);
-            if (key == keys.end())
-                return false;
-            pressKeys(key->second);
+        } else if (verb == "clipboard") {
+            putOnClipboard(wide(fromHex(argument)));
         } else if (verb == "closebox") {
             if (const HWND open = box())
                 PostMessageW(open, WM_SYSCOMMAND, SC_CLOSE, 0);
         } else {
-            return false;
+            return "unknown request";
         }
-        return true;
+        return "ok";
     }
 
 private:
@@ -377,7 +333,7 @@ int main(int argc, char **argv)
             } else if (verb == "observe") {
                 std::cout << player.observe() << std::endl;
             } else {
-                std::cout << (player.act(verb, argument) ? "ok" : "unknown request") << std::endl;
+                std::cout << player.act(verb, argument) << std::endl;
             }
         } catch (const std::exception &failure) {
             std::cout << "failed " << hexOf(failure.what()) << std::endl;

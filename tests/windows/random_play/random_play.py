@@ -30,6 +30,12 @@ SETTLE_SECONDS = 5.0     # a difference counts once it has lasted this long
 PATIENCE_SECONDS = 60.0  # an answer slower than this is a hung window
 
 
+# The driver's names of keys, as the X server names them.
+X_KEYS = {"f2": "F2", "f10": "F10", "tab": "Tab", "shift+tab": "shift+Tab", "ctrl+tab": "ctrl+Tab",
+          "ctrl+shift+tab": "ctrl+shift+Tab", "left": "Left", "right": "Right", "up": "Up", "down": "Down",
+          "return": "Return", "space": "space", "escape": "Escape", "z": "z", "7": "7"}
+
+
 class Hung(Exception):
     pass
 
@@ -51,6 +57,35 @@ class PlayServer:
         if answer.startswith("failed "):
             raise Hung(bytes.fromhex(answer[7:]).decode("utf-8", "replace"))
         return answer
+
+    def take(self, verb, argument=None):
+        """Takes one of the player's actions: the mouse and the named keys
+        through the X server, as a real pointer and keyboard, text typed
+        into the window from within Wine."""
+        if verb == "click":
+            x, y = self.ask("point", argument).split()
+            self.x_input("mousemove", x, y, "click", "1")
+        elif verb == "key":
+            self.x_input("key", X_KEYS[argument])
+        elif verb in ("type", "paste"):
+            if verb == "paste":
+                self.ask("clipboard", argument)
+            self.take("click", "Edit1")
+            self.x_input("key", "ctrl+a")
+            if verb == "paste":
+                self.x_input("key", "ctrl+v")
+            elif argument:
+                self.ask("type", argument)
+            else:
+                self.x_input("key", "Delete")
+        elif verb == "typeover":
+            self.ask("type", argument)
+        else:
+            self.ask(verb)
+
+    def x_input(self, *arguments):
+        subprocess.run(["xdotool", *arguments], check=True, timeout=PATIENCE_SECONDS)
+        self.ask("sync")
 
     def observe(self):
         fields = {}
@@ -122,7 +157,7 @@ class WindowMachine(RuleBasedStateMachine):
     def act(self, *request):
         tally["actions"] += 1
         steps_taken.append(" ".join(request)[:40])
-        server.ask(*request)
+        server.take(*request)
 
     @initialize()
     def as_the_player_finds_it(self):
