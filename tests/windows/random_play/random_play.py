@@ -28,6 +28,7 @@ from player_texts import resolve, texts  # noqa: E402
 
 SETTLE_SECONDS = 5.0     # a difference counts once it has lasted this long
 PATIENCE_SECONDS = 60.0  # an answer slower than this is a hung window
+DOUBLE_CLICK_SECONDS = 0.6  # beyond the system's 500 ms
 
 
 # The driver's names of keys, as the X server names them.
@@ -44,6 +45,7 @@ class PlayServer:
     """The play server under Wine, one request and one answer a line."""
 
     def __init__(self, command):
+        self.last_click = None
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
                                         encoding="ascii", bufsize=1)
 
@@ -63,8 +65,13 @@ class PlayServer:
         through the X server, as a real pointer and keyboard, text typed
         into the window from within Wine."""
         if verb == "click":
-            x, y = self.ask("point", argument).split()
-            self.x_input("mousemove", x, y, "click", "1")
+            x, y = (int(c) for c in self.ask("point", argument).split())
+            # Two clicks on one spot within the double-click time are a
+            # double click, another action than the two the model plays.
+            if self.last_click and abs(x - self.last_click[0]) <= 4 and abs(y - self.last_click[1]) <= 4:
+                time.sleep(max(0.0, self.last_click[2] + DOUBLE_CLICK_SECONDS - time.monotonic()))
+            self.x_input("mousemove", str(x), str(y), "click", "1")
+            self.last_click = (x, y, time.monotonic())
         elif verb == "key":
             self.x_input("key", X_KEYS[argument])
         elif verb in ("type", "paste"):
@@ -104,7 +111,6 @@ class PlayServer:
 
 server = None
 tally = {"actions": 0, "sequences": 0}
-play_menu = False
 steps_taken = []
 
 
@@ -151,6 +157,7 @@ class WindowMachine(RuleBasedStateMachine):
         super().__init__()
         tally["sequences"] += 1
         self.w = m.Window()
+        self.wine_marked_tabs = {self.w.tab}
         steps_taken.clear()
         server.ask("start")
 
@@ -224,11 +231,7 @@ class WindowMachine(RuleBasedStateMachine):
             self.w.new_game()
         expect(self.w)
 
-    # Under Wine the first mouse click after a command chosen from the menu by
-    # the keyboard is at times lost (not after a menu left by Escape), which
-    # puts the player out of step with the window; so the menu is played only
-    # when asked for (--menu), until that is settled.
-    @precondition(lambda self: self.w.box is None and play_menu)
+    @precondition(lambda self: self.w.box is None)
     @rule()
     def menu_new_game(self):
         self.act("key", "f10")
@@ -237,10 +240,26 @@ class WindowMachine(RuleBasedStateMachine):
         self.w.new_game()
         expect(self.w)
 
+    # Wine's tab control marks a tab it selects as pressed and clears the mark
+    # when it selects another, except when the arrow keys select it: then the
+    # tab left keeps its mark, and a click on any tab does nothing until
+    # Ctrl+Tab has selected that tab again. Windows keeps no such mark for a
+    # tab control without buttons. So, under Wine, no tab is clicked while a
+    # tab other than the selected one is marked.
+    def wine_selects_tab(self, index):
+        self.wine_marked_tabs.discard(self.w.tab)
+        self.wine_marked_tabs.add(index)
+
+    def tab_click_reaches_wine(self, index):
+        return index == self.w.tab or self.wine_marked_tabs <= {self.w.tab}
+
     @precondition(lambda self: self.w.box is None)
-    @rule(index=st.integers(0, 1))
-    def click_tab(self, index):
+    @rule(data=st.data())
+    def click_tab(self, data):
+        index = data.draw(st.sampled_from([i for i in (0, 1) if self.tab_click_reaches_wine(i)]), label="tab")
         self.act("click", f"tab{index}")
+        if index != self.w.tab:
+            self.wine_selects_tab(index)
         self.w.click_tab(index)
         expect(self.w)
 
@@ -248,6 +267,7 @@ class WindowMachine(RuleBasedStateMachine):
     @rule(backwards=st.booleans())
     def switch_tab_by_keyboard(self, backwards):
         self.act("key", "ctrl+shift+tab" if backwards else "ctrl+tab")
+        self.wine_selects_tab(1 - self.w.tab)
         self.w.switch_tab_by_keyboard()
         expect(self.w)
 
@@ -333,10 +353,7 @@ def main():
     parser.add_argument("--sequences", type=int, default=5)
     parser.add_argument("--max-actions", type=int, default=30)
     parser.add_argument("--seconds", type=float, default=0)
-    parser.add_argument("--menu", action="store_true")
     options = parser.parse_args()
-    global play_menu
-    play_menu = options.menu
     server = PlayServer(options.wine + [options.server, options.game])
     started = time.monotonic()
     rounds = findings = 0
