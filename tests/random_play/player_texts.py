@@ -46,3 +46,11 @@ def resolve(w, drawn):
     if drawn[1] is not None:
         drawn[1].shuffle(digits)
     return "".join(digits)
+
+
+def guesses(w):
+    """A run of guesses in one game: numbers the level allows, now and then
+    the secret itself (named, for resolve() to put in)."""
+    low, high, _, _ = m.LEVELS[w.level]
+    one = st.one_of(st.integers(low, high).filter(m.digits_differ).map(str), st.just(("secret", None)))
+    return st.lists(one, min_size=2, max_size=8)

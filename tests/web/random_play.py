@@ -25,7 +25,7 @@ here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "random_play"))
 import player_model as m  # noqa: E402
 from page_driver import Browser, Page, file_url, problems  # noqa: E402
-from player_texts import resolve, texts  # noqa: E402
+from player_texts import guesses, resolve, texts  # noqa: E402
 
 SETTLE_SECONDS = 5.0  # a difference counts once it has lasted this long
 TABS = {"Игра": 0, "Настройки": 1}
@@ -207,9 +207,7 @@ class PageMachine(RuleBasedStateMachine):
             self.page.click(self.page.control("button", "OK"))
             self.w.close_box()
             expect(self.w)
-        low, high, _, _ = m.LEVELS[self.w.level]
-        guesses = st.one_of(st.integers(low, high).filter(m.digits_differ).map(str), st.just(("secret", None)))
-        for drawn in data.draw(st.lists(guesses, min_size=2, max_size=8), label="guesses"):
+        for drawn in data.draw(guesses(self.w), label="guesses"):
             self.accept(resolve(self.w, drawn))
 
     def accept(self, text):

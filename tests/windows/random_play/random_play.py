@@ -24,7 +24,7 @@ from hypothesis.stateful import RuleBasedStateMachine, initialize, precondition,
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "random_play"))
 import player_model as m  # noqa: E402
-from player_texts import resolve, texts  # noqa: E402
+from player_texts import guesses, resolve, texts  # noqa: E402
 
 SETTLE_SECONDS = 5.0     # a difference counts once it has lasted this long
 PATIENCE_SECONDS = 60.0  # an answer slower than this is a hung window
@@ -170,6 +170,18 @@ class WindowMachine(RuleBasedStateMachine):
     def as_the_player_finds_it(self):
         expect(self.w)
 
+    # Half the sequences begin in a running game, where most faults can show.
+    @initialize(start=st.booleans())
+    def maybe_start_a_game(self, start):
+        if start:
+            self.act("click", "tab0")
+            self.wine_selects_tab(0)
+            self.w.click_tab(0)
+            expect(self.w)
+            self.act("click", "ok")
+            self.w.close_box()
+            expect(self.w)
+
     def no_box(self):
         return self.w.box is None
 
@@ -203,6 +215,27 @@ class WindowMachine(RuleBasedStateMachine):
     def type_cheat_word(self):
         self.act("type", hexed(m.CHEAT_WORD))
         self.w.type_entry(m.CHEAT_WORD)
+        expect(self.w)
+
+    # A game played on for several guesses, the secret learnt first by the
+    # cheat word where it is not known yet: so long histories and wins late in
+    # a game come up often, not only when single guesses happen to line up.
+    @precondition(lambda self: self.w.box is None and self.w.tab == 0 and self.w.accept_enabled)
+    @rule(data=st.data())
+    def play_on(self, data):
+        if self.w.secret is None:
+            self.guess(m.CHEAT_WORD)
+            self.act("click", "ok")
+            self.w.close_box()
+            expect(self.w)
+        for drawn in data.draw(guesses(self.w), label="guesses"):
+            self.guess(resolve(self.w, drawn))
+
+    def guess(self, text):
+        self.act("type", hexed(text))
+        self.w.type_entry(text)
+        self.act("click", "Button1")
+        self.w.click_accept()
         expect(self.w)
 
     @precondition(lambda self: self.w.box is None and self.w.tab == 0 and self.w.accept_enabled
