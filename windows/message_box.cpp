@@ -65,7 +65,9 @@ void layOut(HWND box, const Message &message)
     const int clientHeight = buttonTop + buttonHeight + m.cy;
 
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    const HWND label = checked(CreateWindowExW(0, L"Static", message.text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX,
+    // The text is a group of its own, so that the arrow keys, which walk
+    // OK's group, leave the focus on OK.
+    const HWND label = checked(CreateWindowExW(0, L"Static", message.text.c_str(), WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT | SS_NOPREFIX,
                                        2 * m.cx, m.cy, text.right, text.bottom, box,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(0xFFFF)), instance, nullptr),
                                        "CreateWindowExW");

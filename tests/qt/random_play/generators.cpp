@@ -2,6 +2,9 @@
 #include "generators.h"
 
 #include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
 #include <numeric>
 #include <random>
 
@@ -42,13 +45,11 @@ Gen<std::string> anyDigits(int low, int high)
 
 std::string hexOf(std::uint32_t value, bool upper)
 {
-    static const char lower[] = "0123456789abcdef";
-    static const char higher[] = "0123456789ABCDEF";
-    std::string text;
-    do {
-        text.insert(text.begin(), (upper ? higher : lower)[value % 16]);
-        value /= 16;
-    } while (value);
+    std::array<char, 8> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value, 16).ptr;
+    std::string text(digits.data(), end);
+    if (upper)
+        std::transform(text.begin(), text.end(), text.begin(), [](char c) { return static_cast<char>(std::toupper(c)); });
     return text;
 }
 

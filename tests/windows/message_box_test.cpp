@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+#include "message_box.h"
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+
+// Keys a player presses in an open box, one at each tick of a timer that
+// runs inside the box's own loop. A box still open once they are all
+// pressed is closed here, so that the test ends and can tell.
+struct KeysInABox {
+    std::vector<WPARAM> keys;
+    std::size_t next = 0;
+    bool stayedOpen = false;
+};
+KeysInABox *playing = nullptr;
+
+void CALLBACK pressNextKey(HWND, UINT, UINT_PTR, DWORD)
+{
+    const HWND box = GetActiveWindow();
+    if (playing->next == playing->keys.size()) {
+        if (box && !playing->stayedOpen) {
+            playing->stayedOpen = true;
+            EndDialog(box, IDOK);
+        }
+        return;
+    }
+    const WPARAM key = playing->keys[playing->next++];
+    const HWND focused = GetFocus();
+    PostMessageW(focused, WM_KEYDOWN, key, 1);
+    PostMessageW(focused, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+}
+
+// The arrow keys walk a box's group of controls; its text must not be one
+// of them, or the focus leaves OK and the space bar no longer closes it.
+TEST(Box, TheSpaceBarClosesItAfterAnArrowKey)
+{
+    for (const WPARAM arrow : {WPARAM{VK_LEFT}, WPARAM{VK_RIGHT}, WPARAM{VK_UP}, WPARAM{VK_DOWN}}) {
+        KeysInABox keys{{arrow, VK_SPACE}};
+        playing = &keys;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 100, pressNextKey);
+        showMessageBox(nullptr, L"Tsifryanka", L"Новая игра началась!");
+        KillTimer(nullptr, timer);
+        EXPECT_FALSE(keys.stayedOpen) << "after the arrow key " << arrow;
+    }
+}
+
+} // namespace
