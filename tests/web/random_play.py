@@ -13,27 +13,23 @@ With --seconds it plays rounds with fresh seeds until the time is up."""
 
 import argparse
 import os
-import random
 import sys
-import time
 
-from hypothesis import HealthCheck, Phase, seed, settings, strategies as st
-from hypothesis.stateful import RuleBasedStateMachine, initialize, precondition, rule, run_state_machine_as_test
+from hypothesis import strategies as st
+from hypothesis.stateful import RuleBasedStateMachine, initialize, precondition, rule
 from selenium.webdriver.common.keys import Keys
 
 here = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(here, "..", "random_play"))
+import campaign  # noqa: E402
 import player_model as m  # noqa: E402
-from page_driver import Browser, Page, file_url, problems  # noqa: E402
+from page_driver import Browser, file_url, problems  # noqa: E402
 from player_texts import guesses, resolve, texts  # noqa: E402
 
-SETTLE_SECONDS = 5.0  # a difference counts once it has lasted this long
 TABS = {"Игра": 0, "Настройки": 1}
 
 browser = None
 page_url = None
-tally = {"actions": 0, "sequences": 0}
-steps_taken = []
 
 OBSERVE = """
     const text = id => document.getElementById(id).textContent;
@@ -85,21 +81,7 @@ def expected_from(w):
 
 
 def expect(w):
-    """Waits until the page shows what the model expects."""
-    started = time.monotonic()
-    while True:
-        seen = m.comparable(observe(), w)
-        m.learn_secret(w, seen)
-        expected = expected_from(w)
-        if seen == expected:
-            return
-        if time.monotonic() - started > SETTLE_SECONDS:
-            break
-        time.sleep(0.02)
-    differences = m.differences(expected, seen)
-    if os.environ.get("RANDOM_PLAY_TRACE"):
-        print("differs after:", steps_taken, "\n" + differences, file=sys.stderr)
-    raise AssertionError("the page differs from the model:\n" + differences)
+    campaign.expect(w, observe, expected_from, "the page")
 
 
 def typeable(text):
@@ -110,17 +92,13 @@ def typeable(text):
 class PageMachine(RuleBasedStateMachine):
     def __init__(self):
         super().__init__()
-        tally["sequences"] += 1
+        campaign.begin_sequence()
         self.w = m.Window()
-        steps_taken.clear()
         browser.console()
         self.page = browser.open(page_url)
 
     def act(self, what):
-        tally["actions"] += 1
-        steps_taken.append(what[:40])
-        if os.environ.get("RANDOM_PLAY_TRACE"):
-            print(f"{time.monotonic():.1f}", what[:60], file=sys.stderr, flush=True)
+        campaign.note_action(what)
 
     def focus(self, script):
         browser.driver.execute_script(script)
@@ -341,54 +319,18 @@ class PageMachine(RuleBasedStateMachine):
         expect(self.w)
 
 
-def play_round(round_seed, sequences, max_actions):
-    machine = seed(round_seed)(type("PageMachine", (PageMachine,), {}))
-    try:
-        run_state_machine_as_test(machine, settings=settings(
-            max_examples=sequences, stateful_step_count=max_actions, deadline=None, database=None,
-            suppress_health_check=list(HealthCheck), phases=[Phase.generate, Phase.shrink], print_blob=True))
-        return True
-    except Exception as failure:
-        print(f"\nFINDING in the round with seed {round_seed}:", file=sys.stderr)
-        # Each distinct failure with its shrunk sequence, as Python that replays it.
-        for each in getattr(failure, "exceptions", [failure]):
-            print(each, *getattr(each, "__notes__", []), sep="\n", file=sys.stderr)
-        print(f"Replay: random_play.py PAGE --seed {round_seed} --sequences {sequences} --max-actions {max_actions}",
-              file=sys.stderr)
-        return False
-
-
 def main():
     global browser, page_url
     parser = argparse.ArgumentParser()
     parser.add_argument("page")
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--sequences", type=int, default=5)
-    parser.add_argument("--max-actions", type=int, default=30)
-    parser.add_argument("--seconds", type=float, default=0)
+    campaign.add_options(parser)
     options = parser.parse_args()
     page_url = file_url(options.page)
     browser = Browser()
-    started = time.monotonic()
-    rounds = findings = 0
-    round_seed = options.seed
     try:
-        while True:
-            if options.seconds:
-                round_seed = random.randrange(10 ** 9)
-            rounds += 1
-            if not play_round(round_seed, options.sequences, options.max_actions):
-                findings += 1
-            if not options.seconds or time.monotonic() - started >= options.seconds:
-                break
+        return campaign.run("Browser page", PageMachine, options, replay="PAGE")
     finally:
         browser.quit()
-    elapsed = time.monotonic() - started
-    print(f"Browser page: {tally['actions']} actions in {tally['sequences']} sequences ({rounds} rounds) in "
-          f"{elapsed:.0f} s, {tally['actions'] / elapsed:.1f} actions a second; {findings} finding"
-          + ("" if findings == 1 else "s"))
-    return 0 if findings == 0 else 1
-
 
 if __name__ == "__main__":
     sys.exit(main())

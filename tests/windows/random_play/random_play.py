@@ -14,19 +14,18 @@ With --seconds it plays rounds with fresh seeds until the time is up."""
 
 import argparse
 import os
-import random
 import subprocess
 import sys
 import time
 
-from hypothesis import HealthCheck, Phase, seed, settings, strategies as st
-from hypothesis.stateful import RuleBasedStateMachine, initialize, precondition, rule, run_state_machine_as_test
+from hypothesis import strategies as st
+from hypothesis.stateful import RuleBasedStateMachine, initialize, precondition, rule
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "random_play"))
+import campaign  # noqa: E402
 import player_model as m  # noqa: E402
 from player_texts import guesses, resolve, texts  # noqa: E402
 
-SETTLE_SECONDS = 5.0     # a difference counts once it has lasted this long
 PATIENCE_SECONDS = 60.0  # an answer slower than this is a hung window
 DOUBLE_CLICK_SECONDS = 0.6  # beyond the system's 500 ms
 
@@ -110,8 +109,6 @@ class PlayServer:
 
 
 server = None
-tally = {"actions": 0, "sequences": 0}
-steps_taken = []
 
 
 def hexed(text):
@@ -119,7 +116,7 @@ def hexed(text):
 
 
 def expected_from(w):
-    low, high, range_text, range_left = m.LEVELS[w.level]
+    _, _, range_text, range_left = m.LEVELS[w.level]
     box = "none"
     if w.box is not None:
         box = f"{w.box.kind}: " + ("(the secret)" if w.box.text is None else w.box.text)
@@ -135,35 +132,19 @@ def expected_from(w):
 
 
 def expect(w):
-    """Waits until the window shows what the model expects."""
-    started = time.monotonic()
-    while True:
-        seen = m.comparable(server.observe(), w)
-        m.learn_secret(w, seen)
-        expected = expected_from(w)
-        if seen == expected:
-            return
-        if time.monotonic() - started > SETTLE_SECONDS:
-            break
-        time.sleep(0.02)
-    differences = m.differences(expected, seen)
-    if os.environ.get("RANDOM_PLAY_TRACE"):
-        print("differs after:", steps_taken, "\n" + differences, file=sys.stderr)
-    raise AssertionError("the window differs from the model:\n" + differences)
+    campaign.expect(w, server.observe, expected_from, "the window")
 
 
 class WindowMachine(RuleBasedStateMachine):
     def __init__(self):
         super().__init__()
-        tally["sequences"] += 1
+        campaign.begin_sequence()
         self.w = m.Window()
         self.wine_marked_tabs = {self.w.tab}
-        steps_taken.clear()
         server.ask("start")
 
     def act(self, *request):
-        tally["actions"] += 1
-        steps_taken.append(" ".join(request)[:40])
+        campaign.note_action(" ".join(request))
         server.take(*request)
 
     @initialize()
@@ -181,9 +162,6 @@ class WindowMachine(RuleBasedStateMachine):
             self.act("click", "ok")
             self.w.close_box()
             expect(self.w)
-
-    def no_box(self):
-        return self.w.box is None
 
     @precondition(lambda self: self.w.box is None and self.w.tab == 0)
     @rule(data=st.data())
@@ -357,60 +335,19 @@ class WindowMachine(RuleBasedStateMachine):
         expect(self.w)
 
 
-def play_round(round_seed, sequences, max_actions):
-    machine = seed(round_seed)(type("WindowMachine", (WindowMachine,), {}))
-    try:
-        run_state_machine_as_test(machine, settings=settings(
-            max_examples=sequences, stateful_step_count=max_actions, deadline=None, database=None,
-            suppress_health_check=list(HealthCheck), phases=[Phase.generate, Phase.shrink], print_blob=True))
-        return True
-    except Hung:
-        raise
-    except Exception as failure:
-        print(f"\nFINDING in the round with seed {round_seed}:", file=sys.stderr)
-        # Each distinct failure with its shrunk sequence, as Python that replays it.
-        for each in getattr(failure, "exceptions", [failure]):
-            print(each, *getattr(each, "__notes__", []), sep="\n", file=sys.stderr)
-        print(f"Replay: random_play.py ... --seed {round_seed} --sequences {sequences} --max-actions {max_actions}",
-              file=sys.stderr)
-        return False
-
-
 def main():
     global server
     parser = argparse.ArgumentParser()
     parser.add_argument("server")
     parser.add_argument("game")
     parser.add_argument("--wine", nargs="*", default=[])
-    parser.add_argument("--seed", type=int, default=1)
-    parser.add_argument("--sequences", type=int, default=5)
-    parser.add_argument("--max-actions", type=int, default=30)
-    parser.add_argument("--seconds", type=float, default=0)
+    campaign.add_options(parser)
     options = parser.parse_args()
     server = PlayServer(options.wine + [options.server, options.game])
-    started = time.monotonic()
-    rounds = findings = 0
-    round_seed = options.seed
     try:
-        while True:
-            if options.seconds:
-                round_seed = random.randrange(10 ** 9)
-            rounds += 1
-            if not play_round(round_seed, options.sequences, options.max_actions):
-                findings += 1
-            if not options.seconds or time.monotonic() - started >= options.seconds:
-                break
-    except Hung as hung:
-        findings += 1
-        print(f"FINDING: the window hung ({hung}); replay with --seed {round_seed}", file=sys.stderr)
+        return campaign.run("Windows window", WindowMachine, options, replay="...", hung=Hung)
     finally:
         server.close()
-    elapsed = time.monotonic() - started
-    print(f"Windows window: {tally['actions']} actions in {tally['sequences']} sequences ({rounds} rounds) in "
-          f"{elapsed:.0f} s, {tally['actions'] / elapsed:.1f} actions a second; {findings} finding"
-          + ("" if findings == 1 else "s"))
-    return 0 if findings == 0 else 1
-
 
 if __name__ == "__main__":
     sys.exit(main())
