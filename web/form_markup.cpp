@@ -207,11 +207,12 @@ void writeMarkup(std::ostream &out)
     out << "</div></div>\n";
 }
 
-// The form's width on a page: where the screen is at least this wide, every
-// control stands at its rectangle.
-int wideScreen()
+// The form's width on a page. Where the page's content is at least this wide
+// (the page's body is the query's container, so its own margins and a scroll
+// bar are already taken off), every control stands at its rectangle.
+int formWidth()
 {
-    return form::kStoredPlace.width + 2 * kWindowEdge + 2 * 8;
+    return form::kStoredPlace.width + 2 * kWindowEdge;
 }
 
 void writeRect(std::ostream &out, std::string_view selector, const form::Rect &rect)
@@ -224,8 +225,8 @@ void writeLayout(std::ostream &out)
 {
     const form::Rect client = form::kStoredPlace;
     const form::Rect pageControl = form::control(Name::PageControl1).rect;
-    out << "@media (min-width: " << wideScreen() << "px) {\n"
-        << ".Form{width:" << client.width + 2 * kWindowEdge << "px}\n"
+    out << "@container (min-width: " << formWidth() << "px) {\n"
+        << ".Form{width:" << formWidth() << "px}\n"
         << ".ClientArea{position:relative;width:" << client.width << "px;height:" << client.height << "px}\n"
         << "[data-rect]{position:absolute;margin:0;box-sizing:border-box}\n"
         << ".TabStrip{height:" << kTabStripHeight << "px}\n"

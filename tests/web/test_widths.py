@@ -1,0 +1,79 @@
+# SPDX-License-Identifier: MIT
+"""The page at every window width a desktop or a phone gives it, and zoomed:
+nothing scrolls sideways and nothing is cut off, on either tab, in a game
+with a long history, with a box or the menu open, and after "Выход"."""
+
+from page_driver import all_misplaced
+from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
+
+NARROWEST, WIDEST, STEP = 320, 1280, 2
+WINDOW_HEIGHT = 800
+ZOOMS = (2, 4)
+
+# What sticks out at the viewport's width: how far the page scrolls
+# sideways, and every shown element that reaches past either side or whose
+# text is clipped sideways by its own box. A list box cuts a long line at its
+# edge and an entry scrolls its text, as on the desktop.
+OVERFLOW = """
+    const width = document.documentElement.clientWidth;
+    const shown = e => e.getClientRects().length && e.closest('[hidden]') === null
+                       && (!e.closest('dialog') || e.closest('dialog').open);
+    const clips = e => getComputedStyle(e).overflowX !== 'visible' && !['INPUT', 'SELECT'].includes(e.tagName)
+                       && e.scrollWidth > e.clientWidth + 1;
+    const cut = Array.from(document.querySelectorAll('body *')).filter(shown).filter(e => {
+      const r = e.getBoundingClientRect();
+      return (r.width && (r.left < -0.5 || r.right > width + 0.5)) || clips(e);
+    }).map(e => e.id || e.className || e.tagName);
+    return {scroll: document.documentElement.scrollWidth - width, cut: [...new Set(cut)]};"""
+
+
+class EveryWidth(PageTestCase):
+    def faults(self, widths, zoom=1):
+        """Each width at which something sticks out, with what does."""
+        driver = self.browser.driver
+        found = {}
+        for width in widths:
+            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": width, "height": WINDOW_HEIGHT // zoom, "deviceScaleFactor": zoom, "mobile": False})
+            seen = driver.execute_script(OVERFLOW)
+            if seen != {"scroll": 0, "cut": []}:
+                found[width] = seen
+        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        return found
+
+    def assertFitsEveryWidth(self, state):
+        """Every width from the narrowest to the widest, and a wide window at
+        each zoom (the browser's zoom shrinks the viewport in CSS pixels and
+        raises the device pixel ratio, as emulated here)."""
+        with self.subTest(state=state):
+            self.assertEqual(self.faults(range(NARROWEST, WIDEST + 1, STEP)), {})
+            for zoom in ZOOMS:
+                self.assertEqual(self.faults([WIDEST // zoom], zoom), {}, f"at {zoom * 100} %")
+
+    def test_settings_and_a_long_game_fit_every_width(self):
+        page = self.page
+        page.click(page.level("Очень сложный"))
+        self.assertFitsEveryWidth("the settings tab")
+        page.start_game()
+        secret = page.secret()
+        for _ in range(20):
+            page.guess(all_misplaced(secret))
+        self.assertFitsEveryWidth("a game with a long history")
+
+    def test_the_boxes_and_the_menu_fit_every_width(self):
+        page = self.page
+        page.start_game()
+        page.guess("9" * 60)
+        page.box()
+        self.assertFitsEveryWidth("the error box with a long entry")
+        page.close_box()
+        page.click(page.tab("Настройки"))
+        page.click(page.tab("Игра"))
+        page.box()
+        self.assertFitsEveryWidth("the message box")
+        page.close_box()
+        page.click(page.menu())
+        self.assertFitsEveryWidth("the open menu")
+        page.click(page.control("menuitem", "Выход"))
+        page.wait_for(lambda: not page.state()["formShown"], "the form to close")
+        self.assertFitsEveryWidth("after Выход")
