@@ -131,6 +131,19 @@ var Page = {
     Module._BoxClosed();
   },
 
+  // A box holds the focus on OK, as a desktop's does: Tab and Shift+Tab
+  // stay there. Its close box, like OK, closes it; a click on it leaves the
+  // focus on OK (see the box's mousedown in wireControls).
+  wireBox: function () {
+    Page.control('Box').addEventListener('keydown', function (event) {
+      if (event.key === 'Tab') {
+        event.preventDefault();
+        Page.control('BoxOk').focus();
+      }
+    });
+    Page.control('BoxClose').addEventListener('click', Page.closeBox);
+  },
+
   closeWindow: function () {
     Page.closeMenu();
     Page.control('EndedCaption').textContent = Page.control('Form1Caption').textContent;
@@ -262,6 +275,7 @@ var Page = {
     Page.wireMenu();
     Page.wireTabs();
     Page.wireControls();
+    Page.wireBox();
     Module._FormCreate();
     document.documentElement.setAttribute('data-ready', '');
     performance.mark('tsifryanka-ready');
