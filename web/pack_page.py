@@ -8,12 +8,57 @@ and that style by their hashes."""
 import argparse
 import base64
 import hashlib
+import html.parser
 import pathlib
 import re
 
 
 def digest(text: str) -> str:
     return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
+
+
+# What would end an element's text early, were it inside that element: the
+# end tag of a raw-text element, and for a script the comment opening that
+# puts the parser where a "<script" nests.
+EARLY_ENDS = {
+    "style": re.compile(r"</style", re.IGNORECASE),
+    "script": re.compile(r"</script|<!--", re.IGNORECASE),
+    "title": re.compile(r"</title|<", re.IGNORECASE),
+}
+VOID_ELEMENTS = {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "source", "track", "wbr"}
+
+
+class ElementBalance(html.parser.HTMLParser):
+    """Finds the first end tag in a piece of markup that closes no element
+    the piece opened itself, and so would close one around it."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.open, self.stray = [], None
+
+    def handle_starttag(self, tag, attrs):
+        if tag not in VOID_ELEMENTS:
+            self.open.append(tag)
+
+    def handle_endtag(self, tag):
+        if self.open and self.open[-1] == tag:
+            self.open.pop()
+        elif self.stray is None:
+            self.stray = tag
+
+
+def refuse_early_ends(markup: str, texts: dict) -> None:
+    """Stops the build when a part would end its element before its own end."""
+    for element, text in texts.items():
+        found = EARLY_ENDS[element].search(text)
+        if found:
+            raise SystemExit(f"the {element} holds {found.group(0)!r} and cannot be inlined")
+    balance = ElementBalance()
+    balance.feed(markup)
+    balance.close()
+    if balance.stray or balance.open:
+        raise SystemExit(f"the form's markup closes </{balance.stray}> it did not open"
+                         if balance.stray else f"the form's markup leaves <{balance.open[-1]}> open")
 
 
 def main() -> None:
@@ -37,8 +82,9 @@ def main() -> None:
         'b[i]=t.charCodeAt(i);return b}(atob("' + wasm + '"))};\n'
         + given.script.read_text()
     )
-    if re.search(r"</script", script, re.IGNORECASE):
-        raise SystemExit("the script holds </script and cannot be inlined")
+    title = given.title.read_text().strip()
+    markup = given.markup.read_text().strip()
+    refuse_early_ends(markup, {"style": style, "script": script, "title": title})
 
     policy = "; ".join([
         "default-src 'none'",
@@ -47,17 +93,22 @@ def main() -> None:
         "img-src data:",
         "base-uri 'none'",
         "form-action 'none'",
+        # No script writes markup or script through a string: no sink takes
+        # one, and no policy may be made to turn one into markup.
+        "require-trusted-types-for 'script'",
+        "trusted-types 'none'",
     ])
-    page = given.template.read_text()
-    for placeholder, value in (
-        ("@POLICY@", policy),
-        ("@TITLE@", given.title.read_text().strip()),
-        ("@ICON@", base64.b64encode(given.icon.read_bytes()).decode()),
-        ("@STYLE@", style),
-        ("@FORM@", given.markup.read_text().strip()),
-        ("@SCRIPT@", script),
-    ):
-        page = page.replace(placeholder, value, 1)
+    values = {
+        "POLICY": policy,
+        "TITLE": title,
+        "ICON": base64.b64encode(given.icon.read_bytes()).decode(),
+        "STYLE": style,
+        "FORM": markup,
+        "SCRIPT": script,
+    }
+    # One pass over the template: a value that holds a placeholder's name
+    # (a style or a script may) goes in as it is.
+    page = re.sub(r"@([A-Z]+)@", lambda found: values[found.group(1)], given.template.read_text())
     given.output.write_text(page)
     print(f"{given.output.name}: {len(page.encode())} bytes ({len(page.encode()) / 1024:.1f} KB)")
 

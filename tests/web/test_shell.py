@@ -75,8 +75,25 @@ class TheFile(PageTestCase):
             "img-src": ["data:"],
             "base-uri": ["'none'"],
             "form-action": ["'none'"],
+            "require-trusted-types-for": ["'script'"],
+            "trusted-types": ["'none'"],
         })
         self.assertEqual((len(parts.scripts), len(parts.styles), parts.refused), (1, 1, []))
+
+    def test_no_string_reaches_a_markup_sink_nor_makes_a_trusted_types_policy(self):
+        page = self.page
+        page.start_game()
+        refused = self.browser.driver.execute_script("""
+            const refused = [];
+            const attempt = (what, action) => { try { action(); } catch (e) { refused.push(what); } };
+            attempt('innerHTML', () => { document.getElementById('Label2').innerHTML = '<b>1</b>'; });
+            attempt('a script from text', () => { document.createElement('script').text = '1'; });
+            attempt('a policy', () => trustedTypes.createPolicy('page', {createHTML: s => s}));
+            return refused;""")
+        self.assertEqual(refused, ["innerHTML", "a script from text", "a policy"])
+        # Those refusals are the only violations the page reports.
+        self.assertTrue(all("Trusted" in message or "trusted" in message
+                            for _, message in self.browser.console()))
 
     def test_the_favicon_is_the_program_icon(self):
         icon = pathlib.Path(os.environ["ICON"]).read_bytes()
