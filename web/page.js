@@ -224,8 +224,9 @@ var Page = {
     Page.tabs().forEach(function (tab, index) {
       tab.addEventListener('click', function () { Page.selectTab(index, false); });
       tab.addEventListener('keydown', function (event) {
+        // As a desktop's tab control: with Ctrl or Shift too, not with Alt.
         var step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
-        if (step) {
+        if (step && !event.altKey && !event.metaKey) {
           event.preventDefault();
           Page.selectTab(Page.activeTabIndex() + step, false);
         }
@@ -235,7 +236,7 @@ var Page = {
     // Ctrl+PageDown and Ctrl+PageUp from anywhere in the page control.
     Page.control('PageControl1').addEventListener('keydown', function (event) {
       var step = { PageDown: 1, PageUp: -1 }[event.key];
-      if (step && event.ctrlKey && !event.altKey && !event.metaKey) {
+      if (step && event.ctrlKey && !event.shiftKey && !event.altKey && !event.metaKey) {
         event.preventDefault();
         Page.selectTab(Page.activeTabIndex() + step, true);
       }
