@@ -13,7 +13,8 @@ ZOOMS = (2, 4)
 # What sticks out at the viewport's width: how far the page scrolls
 # sideways, and every shown element that reaches past either side or whose
 # text is clipped sideways by its own box. A list box cuts a long line at its
-# edge and an entry scrolls its text, as on the desktop.
+# edge and an entry scrolls its text, as on the desktop. An open box must
+# show all of itself, OK included, without scrolling.
 OVERFLOW = """
     const width = document.documentElement.clientWidth;
     const shown = e => e.getClientRects().length && e.closest('[hidden]') === null
@@ -24,6 +25,9 @@ OVERFLOW = """
       const r = e.getBoundingClientRect();
       return (r.width && (r.left < -0.5 || r.right > width + 0.5)) || clips(e);
     }).map(e => e.id || e.className || e.tagName);
+    const box = document.getElementById('Box');
+    if (box.open && box.scrollHeight > box.clientHeight + 1)
+      cut.push('Box scrolls');
     return {scroll: document.documentElement.scrollWidth - width, cut: [...new Set(cut)]};"""
 
 
