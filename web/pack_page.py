@@ -18,8 +18,8 @@ def digest(text: str) -> str:
 
 
 # What would end an element's text early, were it inside that element: the
-# end tag of a raw-text element, and for a script the comment opening that
-# puts the parser where a "<script" nests.
+# end tag of a raw-text element, for a script also the comment opening that
+# puts the parser where a "<script" nests, and for the title any tag at all.
 EARLY_ENDS = {
     "style": re.compile(r"</style", re.IGNORECASE),
     "script": re.compile(r"</script|<!--", re.IGNORECASE),

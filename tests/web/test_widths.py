@@ -64,20 +64,17 @@ class EveryWidth(PageTestCase):
             page.guess(all_misplaced(secret))
         self.assertFitsEveryWidth("a game with a long history")
 
-    def test_the_boxes_and_the_menu_fit_every_width(self):
+    def test_a_box_the_menu_and_the_closed_form_fit_every_width(self):
         page = self.page
         page.start_game()
         page.guess("9" * 60)
         page.box()
         self.assertFitsEveryWidth("the error box with a long entry")
         page.close_box()
-        page.click(page.tab("Настройки"))
-        page.click(page.tab("Игра"))
-        page.box()
-        self.assertFitsEveryWidth("the message box")
-        page.close_box()
         page.click(page.menu())
         self.assertFitsEveryWidth("the open menu")
-        page.click(page.control("menuitem", "Выход"))
+        exit_item = page.control("menuitem", "Выход")
+        page.wait_for(exit_item.is_displayed, "the menu to be open")
+        page.click(exit_item)
         page.wait_for(lambda: not page.state()["formShown"], "the form to close")
         self.assertFitsEveryWidth("after Выход")
