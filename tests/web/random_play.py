@@ -301,13 +301,15 @@ class PageMachine(RuleBasedStateMachine):
         expect(self.w)
 
     @precondition(lambda self: self.w.box is not None)
-    @rule(key=st.sampled_from(["F2", "ctrl+PageDown", "ctrl+PageUp", "z", "7", "left", "right"]))
+    @rule(key=st.sampled_from(["F2", "ctrl+PageDown", "ctrl+PageUp", "z", "7", "left", "right", "tab", "shift+tab"]))
     def key_while_box_open(self, key):
         self.act(f"{key} with the box open")
         if key.startswith("ctrl+"):
             self.page.ctrl(Keys.PAGE_DOWN if key.endswith("Down") else Keys.PAGE_UP)
+        elif key == "shift+tab":
+            self.page.shift_tab()
         else:
-            self.page.press({"F2": Keys.F2, "left": Keys.LEFT, "right": Keys.RIGHT}.get(key, key))
+            self.page.press({"F2": Keys.F2, "left": Keys.LEFT, "right": Keys.RIGHT, "tab": Keys.TAB}.get(key, key))
         expect(self.w)
 
     @precondition(lambda self: self.w.box is not None)
