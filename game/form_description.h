@@ -2,6 +2,7 @@
 #pragma once
 
 #include "levels.h"
+#include "texts.h"
 
 #include <array>
 #include <cstddef>
@@ -69,8 +70,7 @@ inline constexpr int kLineHeight = 13;
 inline constexpr std::size_t kSelectedSheetAtStart = 1;  // "Настройки"
 
 inline constexpr std::string_view kOpeningHint = "Введите первый вопрос!";
-inline constexpr std::string_view kOpeningAnswer =
-    "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах";
+inline constexpr std::string_view kOpeningAnswer = texts::openingAnswer;
 
 inline constexpr const Level &kLevelAtStart = kLevels[kDefaultLevelIndex];
 
@@ -109,6 +109,16 @@ inline constexpr std::array<Control, 21> kControls{{
      {kLevelAtStart.rangeLeft, 104, 68, 13}, kNoTabStop},
 }};
 
+// What the handlers and the rules use each control for. The port names the
+// control it shows a text in; a front end puts the text where it is told.
+inline constexpr Name kPages = Name::PageControl1;
+inline constexpr Name kGuessEntry = Name::Edit1;
+inline constexpr Name kHistoryList = Name::ListBox1;
+inline constexpr Name kGuessButton = Name::Button1;
+inline constexpr Name kHintLabel = Name::Label2;
+inline constexpr Name kAnswerLabel = Name::Label3;
+inline constexpr Name kRangeLabel = Name::Label5;
+
 // A label that names the control after it, for a screen reader.
 struct Caption {
     Name label;
@@ -116,27 +126,36 @@ struct Caption {
 };
 inline constexpr std::array<Caption, 1> kCaptions{{{Name::Label1, Name::Edit1}}};
 
-// The six level buttons, in the order of the level table.
-inline constexpr std::array<Name, kLevels.size()> kLevelButtons{
-    Name::RadioButton1, Name::RadioButton2, Name::RadioButton3,
-    Name::RadioButton4, Name::RadioButton5, Name::RadioButton6,
-};
+// The level buttons are the form's radio buttons, in the order of the level
+// table; they form one group, which this label names.
+inline constexpr Name kLevelGroupLabel = Name::Label4;
+inline constexpr std::array<Name, kLevels.size()> kLevelButtons = [] {
+    std::array<Name, kLevels.size()> buttons{};
+    std::size_t next = 0;
+    for (const Control &c : kControls) {
+        if (c.kind == Kind::RadioButton)
+            buttons.at(next++) = c.name;  // at(): one button too many does not compile
+    }
+    if (next != buttons.size())
+        throw "a level without its button";  // does not compile either
+    return buttons;
+}();
 
 // The menu: one top-level item with its commands; a command with no name is
-// a separator line.
-enum class Command { None, N2, N4 };
+// a separator line. FormHandlers::run runs a command by its identifier.
+enum class Command { None, NewGame, Exit };
 struct MenuItem {
     Command command;
     std::string_view id;
     std::string_view text;
-    std::string_view shortcut;  // shown right-aligned in the menu
+    std::string_view shortcut;  // a function key, "F1" to "F24"; shown right-aligned in the menu
 };
 inline constexpr std::string_view kMenuId = "N1";
 inline constexpr std::string_view kMenuText = "Файл";
 inline constexpr std::array<MenuItem, 3> kMenuItems{{
-    {Command::N2, "N2", "Новая игра", "F2"},
+    {Command::NewGame, "N2", "Новая игра", "F2"},
     {Command::None, "N3", "", ""},
-    {Command::N4, "N4", "Выход", ""},
+    {Command::Exit, "N4", "Выход", ""},
 }};
 
 constexpr const Control &control(Name name)

@@ -49,3 +49,25 @@ void FormHandlers::Button1Click()
     form_.setHint(std::string(texts::judging), texts::judgingLeft);
     game_.game();
 }
+
+void FormHandlers::run(form::Command command)
+{
+    switch (command) {
+    case form::Command::NewGame:
+        N2Click();
+        break;
+    case form::Command::Exit:
+        N4Click();
+        break;
+    case form::Command::None:
+        break;
+    }
+}
+
+void FormHandlers::click(form::Name button)
+{
+    if (button == form::kGuessButton)
+        Button1Click();
+    else if (const auto level = form::levelIndexOf(button))
+        RadioButtonClick(*level);
+}

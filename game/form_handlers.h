@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "form_description.h"
 #include "game.h"
 #include "levels.h"
 
@@ -17,6 +18,10 @@ class RandomSource;
 // N2Click for "Новая игра" or F2, N4Click for "Выход", Button1Click for
 // "Принять". Button1Click throws ConversionError for an entry that is no
 // integer; the front end shows it in its error box.
+//
+// A front end need not name them: run takes a command of the menu (and its
+// shortcut) as the form's description lists it, and click a click on a
+// button of the form, the guess button or a level button.
 class FormHandlers {
 public:
     FormHandlers(FormPort &form, RandomSource &random);
@@ -29,7 +34,9 @@ public:
     void N4Click();
     void Button1Click();
 
-    Game &rules() { return game_; }
+    void run(form::Command command);
+    void click(form::Name button);
+
     const GameState &state() const { return game_.state(); }
     // The level whose button is checked, counted from 0.
     std::size_t chosenLevel() const { return chosenLevel_; }

@@ -10,6 +10,8 @@
 // controls flow down the page.
 #include "application_title.h"
 #include "form_description.h"
+#include "markup_text.h"
+#include "texts.h"
 
 #include <cctype>
 #include <iostream>
@@ -28,21 +30,6 @@ constexpr int kSheetInset = 4;
 // A caption bar, a menu bar and the window's edge around the client area.
 constexpr int kWindowEdge = 3;
 
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 std::string str(std::string_view text)
 {
     return std::string(text);
@@ -51,26 +38,33 @@ std::string str(std::string_view text)
 // The texts the rules change while the player looks at them: announced.
 bool isAnnounced(Name name)
 {
-    return name == Name::Label2 || name == Name::Label3;
+    return name == form::kHintLabel || name == form::kAnswerLabel;
 }
 
-// The control that a label names: the one after it, when that one takes text.
+// The control that a label names, for a screen reader.
 const Control *namedBy(const Control &label)
 {
-    const auto index = static_cast<std::size_t>(label.name);
-    if (index + 1 >= form::kControls.size())
-        return nullptr;
-    const Control &next = form::kControls[index + 1];
-    return next.parent == label.parent && next.kind == Kind::Edit ? &next : nullptr;
+    for (const form::Caption &caption : form::kCaptions) {
+        if (caption.label == label.name)
+            return &form::control(caption.control);
+    }
+    return nullptr;
 }
 
 const Control *labelOf(const Control &control)
 {
-    for (const Control &label : form::kControls) {
-        if ((label.kind == Kind::Label) && namedBy(label) == &control)
-            return &label;
+    for (const form::Caption &caption : form::kCaptions) {
+        if (caption.control == control.name)
+            return &form::control(caption.label);
     }
     return nullptr;
+}
+
+// What the page's script passes to the core when the player clicks the
+// control: its name's number in the description.
+std::string clickedAs(Name name)
+{
+    return " data-button=\"" + std::to_string(static_cast<int>(name)) + '"';
 }
 
 void writeChildren(std::ostream &out, Name parent);
@@ -81,8 +75,8 @@ void writeRadioGroup(std::ostream &out, const Control &label)
     for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
         const Control &button = form::control(form::kLevelButtons[level]);
         out << "<label class=\"RadioButton\" id=\"" << button.id << "\" data-rect>"
-            << "<input type=\"radio\" name=\"level\" value=\"" << level << '"' << (button.checked ? " checked" : "")
-            << ">" << escaped(button.text) << "</label>";
+            << "<input type=\"radio\" name=\"level\" value=\"" << level << '"' << clickedAs(button.name)
+            << (button.checked ? " checked" : "") << ">" << escapedForMarkup(button.text) << "</label>";
     }
     out << "</div>";
 }
@@ -96,25 +90,24 @@ void writeControl(std::ostream &out, const Control &control)
         const char *kindClass = control.kind == Kind::Label ? "Label" : "Label WrappingLabel";
         if (const Control *named = namedBy(control)) {
             out << "<label class=\"" << kindClass << "\" id=\"" << id << "\" for=\"" << named->id << "\" data-rect>"
-                << escaped(control.text) << "</label>";
+                << escapedForMarkup(control.text) << "</label>";
         } else {
             out << "<span class=\"" << kindClass << "\" id=\"" << id << "\" data-rect"
-                << (isAnnounced(control.name) ? " role=\"status\"" : "") << ">" << escaped(control.text)
+                << (isAnnounced(control.name) ? " role=\"status\"" : "") << ">" << escapedForMarkup(control.text)
                 << "</span>";
         }
-        if (const auto next = static_cast<std::size_t>(control.name) + 1;
-            next < form::kControls.size() && form::levelIndexOf(form::kControls[next].name) == 0)
+        if (control.name == form::kLevelGroupLabel)
             writeRadioGroup(out, control);
         break;
     }
     case Kind::Edit:
-        out << "<input class=\"Edit\" id=\"" << id << "\" type=\"text\" value=\"" << escaped(control.text)
+        out << "<input class=\"Edit\" id=\"" << id << "\" type=\"text\" value=\"" << escapedForMarkup(control.text)
             << "\" autocomplete=\"off\" spellcheck=\"false\" data-rect"
-            << (labelOf(control) ? "" : " aria-label=\"" + escaped(control.text) + '"') << ">";
+            << (labelOf(control) ? "" : " aria-label=\"" + escapedForMarkup(control.text) + '"') << ">";
         break;
     case Kind::GroupBox:
         out << "<fieldset class=\"GroupBox\" id=\"" << id << "\" data-rect><legend id=\"" << id << "Caption\">"
-            << escaped(control.text) << "</legend>";
+            << escapedForMarkup(control.text) << "</legend>";
         writeChildren(out, control.name);
         out << "</fieldset>";
         break;
@@ -125,8 +118,8 @@ void writeControl(std::ostream &out, const Control &control)
         break;
     }
     case Kind::Button:
-        out << "<button class=\"Button\" id=\"" << id << "\" type=\"button\"" << (control.enabled ? "" : " disabled")
-            << " data-rect>" << escaped(control.text) << "</button>";
+        out << "<button class=\"Button\" id=\"" << id << "\" type=\"button\"" << clickedAs(control.name)
+            << (control.enabled ? "" : " disabled") << " data-rect>" << escapedForMarkup(control.text) << "</button>";
         break;
     case Kind::RadioButton:
         break;  // written with the label that names their group
@@ -155,7 +148,7 @@ void writePageControl(std::ostream &out, const Control &pageControl)
         // first lays the page out, which no script then has to force.
         out << "<button class=\"Tab\" type=\"button\" role=\"tab\" id=\"" << sheet.id << "Tab\" aria-controls=\""
             << sheet.id << "\" aria-selected=\"" << (selected ? "true" : "false") << "\" tabindex=\""
-            << (selected ? "0\" autofocus" : "-1\"") << ">" << escaped(sheet.text) << "</button>";
+            << (selected ? "0\" autofocus" : "-1\"") << ">" << escapedForMarkup(sheet.text) << "</button>";
     }
     out << "</div>";
     for (const Control &sheet : form::kControls) {
@@ -172,10 +165,10 @@ void writePageControl(std::ostream &out, const Control &pageControl)
 
 void writeMenu(std::ostream &out)
 {
-    out << "<div class=\"MenuBar\" role=\"menubar\" aria-label=\"" << escaped(form::kMenuText) << "\">"
+    out << "<div class=\"MenuBar\" role=\"menubar\" aria-label=\"" << escapedForMarkup(form::kMenuText) << "\">"
         << "<button class=\"MenuTitle\" type=\"button\" role=\"menuitem\" id=\"" << form::kMenuId
         << "\" aria-haspopup=\"menu\" aria-expanded=\"false\" aria-controls=\"" << form::kMenuId << "Menu\">"
-        << escaped(form::kMenuText) << "</button></div>"
+        << escapedForMarkup(form::kMenuText) << "</button></div>"
         << "<div class=\"Menu\" role=\"menu\" id=\"" << form::kMenuId << "Menu\" aria-labelledby=\"" << form::kMenuId
         << "\" hidden>";
     for (const form::MenuItem &item : form::kMenuItems) {
@@ -183,10 +176,11 @@ void writeMenu(std::ostream &out)
             out << "<div class=\"MenuSeparator\" role=\"separator\" id=\"" << item.id << "\"></div>";
             continue;
         }
-        out << "<button class=\"MenuItem\" type=\"button\" role=\"menuitem\" tabindex=\"-1\" id=\"" << item.id << '"';
+        out << "<button class=\"MenuItem\" type=\"button\" role=\"menuitem\" tabindex=\"-1\" id=\"" << item.id
+            << "\" data-command=\"" << static_cast<int>(item.command) << '"';
         if (!item.shortcut.empty())
             out << " aria-keyshortcuts=\"" << item.shortcut << '"';
-        out << "><span>" << escaped(item.text) << "</span>";
+        out << "><span>" << escapedForMarkup(item.text) << "</span>";
         if (!item.shortcut.empty())
             out << "<span class=\"Shortcut\" aria-hidden=\"true\">" << item.shortcut << "</span>";
         out << "</button>";
@@ -194,17 +188,45 @@ void writeMenu(std::ostream &out)
     out << "</div>";
 }
 
-// The caption bar's close box is no tab stop, as on a desktop; "Выход" in
-// the menu does the same from the keyboard.
+// A caption bar's close box is no tab stop, as on a desktop: "Выход" in the
+// menu, and OK or Escape in a box, do the same from the keyboard.
+std::string closeBox(std::string_view id)
+{
+    return "<button class=\"CloseBox\" id=\"" + str(id) + "\" type=\"button\" tabindex=\"-1\" aria-label=\""
+        + escapedForMarkup(texts::closeBox) + "\"></button>";
+}
+
+// The one box the page shows its messages and failures in; page.js fills it.
+void writeBox(std::ostream &out)
+{
+    out << "<dialog class=\"Box\" id=\"Box\" aria-labelledby=\"BoxCaption\" aria-describedby=\"BoxText\">\n"
+        << "<div class=\"CaptionBar\"><div class=\"Caption\" id=\"BoxCaption\"></div>" << closeBox("BoxClose")
+        << "</div>\n<div class=\"BoxBody\">\n"
+        << "<svg class=\"BoxIcon\" id=\"BoxIcon\" viewBox=\"0 0 32 32\" width=\"32\" height=\"32\" aria-hidden=\"true\" "
+           "hidden><circle cx=\"16\" cy=\"16\" r=\"15\" fill=\"#d20000\" stroke=\"#7a0000\"/><path d=\"M10 10l12 "
+           "12M22 10L10 22\" stroke=\"#fff\" stroke-width=\"3.5\" stroke-linecap=\"round\"/></svg>\n"
+        << "<p class=\"BoxText\" id=\"BoxText\"></p>\n</div>\n"
+        << "<div class=\"BoxButtons\"><button class=\"Button BoxOk\" id=\"BoxOk\" type=\"button\">OK</button></div>\n"
+        << "</dialog>\n";
+}
+
+// Once the form is closed, a message and a button that opens it again stand
+// in its place.
 void writeMarkup(std::ostream &out)
 {
     out << "<div class=\"Form\" id=\"Form1\" role=\"main\" aria-labelledby=\"Form1Caption\">"
-        << "<div class=\"CaptionBar\"><h1 class=\"Caption\" id=\"Form1Caption\">" << escaped(form::kCaption)
-        << "</h1><button class=\"CloseBox\" id=\"Form1Close\" type=\"button\" tabindex=\"-1\" aria-label=\"Закрыть\"></button></div>";
+        << "<div class=\"CaptionBar\"><h1 class=\"Caption\" id=\"Form1Caption\">" << escapedForMarkup(form::kCaption)
+        << "</h1>" << closeBox("Form1Close") << "</div>";
     writeMenu(out);
     out << "<div class=\"ClientArea\">";
-    writePageControl(out, form::control(Name::PageControl1));
-    out << "</div></div>\n";
+    writePageControl(out, form::control(form::kPages));
+    out << "</div></div>\n"
+        << "<div class=\"Ended\" id=\"Ended\" role=\"main\" aria-labelledby=\"EndedCaption\" hidden>\n"
+        << "<h1 class=\"EndedCaption\" id=\"EndedCaption\"></h1>\n"
+        << "<p>" << escapedForMarkup(texts::formClosed) << "</p>\n"
+        << "<button class=\"Button\" id=\"StartAgain\" type=\"button\">" << escapedForMarkup(texts::startAgain)
+        << "</button>\n</div>\n";
+    writeBox(out);
 }
 
 // The form's width on a page. Where the page's content is at least this wide
@@ -224,9 +246,11 @@ void writeRect(std::ostream &out, std::string_view selector, const form::Rect &r
 void writeLayout(std::ostream &out)
 {
     const form::Rect client = form::kStoredPlace;
-    const form::Rect pageControl = form::control(Name::PageControl1).rect;
-    out << "@container (min-width: " << formWidth() << "px) {\n"
-        << ".Form{width:" << formWidth() << "px}\n"
+    const form::Rect pageControl = form::control(form::kPages).rect;
+    out << "@container (min-width: " << formWidth() << "px) {
+"
+        << ".Form{width:" << formWidth() << "px}
+"
         << ".ClientArea{position:relative;width:" << client.width << "px;height:" << client.height << "px}\n"
         << "[data-rect]{position:absolute;margin:0;box-sizing:border-box}\n"
         << ".TabStrip{height:" << kTabStripHeight << "px}\n"
@@ -243,6 +267,13 @@ void writeLayout(std::ostream &out)
             out << '#' << control.id << "{width:var(--wrap-width," << control.rect.width << "px)}\n";
     }
     out << "}\n";
+    // The form's sizes that the style sheet uses at every width.
+    const form::Control &button = form::control(form::kGuessButton);
+    out << ":root{--form-width:" << client.width << "px;--line-height:" << form::kLineHeight
+        << "px;--button-width:" << button.rect.width << "px;--button-height:" << button.rect.height
+        << "px;--edit-height:" << form::control(form::kGuessEntry).rect.height
+        << "px;--list-height:" << form::control(form::kHistoryList).rect.height
+        << "px;--level-height:" << form::control(form::kLevelButtons.front()).rect.height << "px}\n";
 }
 
 // The title of the page under the name the build gives it; the page makes it

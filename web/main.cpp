@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The page's entry points: one exported function for each of the main
-// window's handlers, called by the page's event listeners (page.js). Each is
-// where a failure stops: it is shown in the error box and play goes on.
+// The page's entry points, called by the page's event listeners (page.js):
+// the form's create event, a change of tab, a click on a button of the form
+// and a command of the menu, each of these last two given by its number in
+// the form's description, and the closing of a box. Each is where a failure
+// stops: it is shown in the error box and play goes on.
 #include "failure_text.h"
+#include "form_description.h"
 #include "form_handlers.h"
 #include "page_dom.h"
 #include "page_title.h"
@@ -11,13 +14,12 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cstddef>
 
 namespace {
 
-WebForm form;
+WebForm window;
 ClockSeededRandom random;
-FormHandlers handlers(form, random);
+FormHandlers handlers(window, random);
 
 template <typename Handler>
 void dispatch(Handler handler)
@@ -25,7 +27,7 @@ void dispatch(Handler handler)
     try {
         handler();
     } catch (...) {
-        form.showError(errorBoxText(currentFailureMessage()));
+        window.showError(errorBoxText(currentFailureMessage()));
     }
 }
 
@@ -44,34 +46,28 @@ EMSCRIPTEN_KEEPALIVE void FormCreate()
     });
 }
 
-EMSCRIPTEN_KEEPALIVE void RadioButtonClick(int levelIndex)
-{
-    dispatch([levelIndex] { handlers.RadioButtonClick(static_cast<std::size_t>(levelIndex)); });
-}
-
 EMSCRIPTEN_KEEPALIVE void PageControl1Change()
 {
     dispatch([] { handlers.PageControl1Change(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void N2Click()
+// A click on a button or a level button of the form, given by its name's
+// number in the form's description.
+EMSCRIPTEN_KEEPALIVE void ButtonClick(int name)
 {
-    dispatch([] { handlers.N2Click(); });
+    dispatch([name] { handlers.click(static_cast<form::Name>(name)); });
 }
 
-EMSCRIPTEN_KEEPALIVE void N4Click()
+// A command of the menu or its shortcut, given by its number in the form's
+// description.
+EMSCRIPTEN_KEEPALIVE void MenuCommand(int command)
 {
-    dispatch([] { handlers.N4Click(); });
-}
-
-EMSCRIPTEN_KEEPALIVE void Button1Click()
-{
-    dispatch([] { handlers.Button1Click(); });
+    dispatch([command] { handlers.run(static_cast<form::Command>(command)); });
 }
 
 EMSCRIPTEN_KEEPALIVE void BoxClosed()
 {
-    dispatch([] { form.boxClosed(); });
+    dispatch([] { window.boxClosed(); });
 }
 
 } // extern "C"

@@ -37,11 +37,15 @@ var Page = {
     document.title = title;
   },
 
-  setLabel: function (id, text, left) {
+  // A label takes its text, then, where given, its left edge; a wrapping
+  // label then fits its width to its lines.
+  showInLabel: function (id, text, left) {
     var label = Page.control(id);
     label.textContent = text.replace(/\r/g, '\n');
     if (left !== null)
       label.style.left = left + 'px';
+    if (label.classList.contains('WrappingLabel'))
+      Page.fitToLines(label);
   },
 
   // A wrapping label wraps its text within its width, and then takes the
@@ -172,6 +176,33 @@ var Page = {
       before.focus();
   },
 
+  // Runs the menu command the item stands for, by its number in the form's
+  // description.
+  runCommand: function (item) {
+    Module._MenuCommand(Number(item.dataset.command));
+  },
+
+  // A menu's shortcut is a function key alone, as its item says; it works
+  // wherever the focus is, and not while a box is open or once the form is
+  // closed.
+  wireShortcuts: function () {
+    var shortcuts = Object.create(null);
+    Page.menuItems().forEach(function (item) {
+      if (item.hasAttribute('aria-keyshortcuts'))
+        shortcuts[item.getAttribute('aria-keyshortcuts')] = item;
+    });
+    document.addEventListener('keydown', function (event) {
+      var item = shortcuts[event.key];
+      if (item && !event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
+        event.preventDefault();
+        if (!Page.boxIsOpen() && Page.control('Form1').isConnected) {
+          Page.closeMenu();
+          Page.runCommand(item);
+        }
+      }
+    });
+  },
+
   menuItems: function () {
     return Array.prototype.slice.call(document.querySelectorAll('#N1Menu [role=menuitem]'));
   },
@@ -195,12 +226,11 @@ var Page = {
         Page.openMenu();
       }
     });
-    var commands = { N2: function () { Module._N2Click(); }, N4: function () { Module._N4Click(); } };
     Page.menuItems().forEach(function (item) {
       item.addEventListener('click', function () {
         item.focus();
         Page.closeMenu();
-        commands[item.id]();
+        Page.runCommand(item);
       });
     });
     Page.control('N1Menu').addEventListener('keydown', function (event) {
@@ -244,18 +274,12 @@ var Page = {
   },
 
   wireControls: function () {
-    Page.control('Button1').addEventListener('click', function () { Module._Button1Click(); });
-    document.querySelectorAll('input[name=level]').forEach(function (button) {
-      button.addEventListener('change', function () { Module._RadioButtonClick(Number(button.value)); });
-    });
-    document.addEventListener('keydown', function (event) {
-      if (event.key === 'F2' && !event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
-        event.preventDefault();
-        if (!Page.boxIsOpen() && Page.control('Form1').isConnected) {
-          Page.closeMenu();
-          Module._N2Click();
-        }
-      }
+    // The form's buttons and level buttons, each by its number in the form's
+    // description; a level button only as it becomes checked.
+    document.querySelectorAll('[data-button]').forEach(function (button) {
+      button.addEventListener(button.type === 'radio' ? 'change' : 'click', function () {
+        Module._ButtonClick(Number(button.dataset.button));
+      });
     });
     Page.control('Form1Close').addEventListener('click', function () { Page.closeWindow(); });
     Page.control('BoxOk').addEventListener('click', Page.closeBox);
@@ -274,6 +298,7 @@ var Page = {
 
   start: function () {
     Page.wireMenu();
+    Page.wireShortcuts();
     Page.wireTabs();
     Page.wireControls();
     Page.wireBox();

@@ -3,11 +3,11 @@
 // elements are the ones page.js found once; a text from C++ is UTF-8, and a
 // line break in it is a carriage return, which the page shows as a new line.
 mergeInto(LibraryManager.library, {
-  page_clear_history: function () {
-    Page.control('ListBox1').replaceChildren();
+  page_clear_list: function (id) {
+    Page.control(UTF8ToString(id)).replaceChildren();
   },
-  page_add_history_line: function (line) {
-    Page.control('ListBox1').append(new Option(UTF8ToString(line)));
+  page_add_list_line: function (id, line) {
+    Page.control(UTF8ToString(id)).append(new Option(UTF8ToString(line)));
   },
   page_show_box: function (text, isError) {
     Page.showBox(UTF8ToString(text), isError !== 0);
@@ -16,25 +16,18 @@ mergeInto(LibraryManager.library, {
     return Page.activeTabIndex();
   },
   page_entry_text__deps: ['malloc'],
-  page_entry_text: function () {
-    var text = Page.control('Edit1').value;
+  page_entry_text: function (id) {
+    var text = Page.control(UTF8ToString(id)).value;
     var size = lengthBytesUTF8(text) + 1;
     var copy = _malloc(size);
     stringToUTF8(text, copy, size);
     return copy;
   },
-  page_set_hint: function (text, left) {
-    Page.setLabel('Label2', UTF8ToString(text), left);
+  page_show_in_label: function (id, text, left, hasLeft) {
+    Page.showInLabel(UTF8ToString(id), UTF8ToString(text), hasLeft ? left : null);
   },
-  page_set_answer: function (text, left, hasLeft) {
-    Page.setLabel('Label3', UTF8ToString(text), hasLeft ? left : null);
-    Page.fitToLines(Page.control('Label3'));
-  },
-  page_set_range_text: function (text, left) {
-    Page.setLabel('Label5', UTF8ToString(text), left);
-  },
-  page_enable_guess_button: function () {
-    Page.control('Button1').disabled = false;
+  page_enable: function (id) {
+    Page.control(UTF8ToString(id)).disabled = false;
   },
   page_close_window: function () {
     Page.closeWindow();

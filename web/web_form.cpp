@@ -7,14 +7,23 @@
 #include <memory>
 #include <utility>
 
+namespace {
+
+const char *idOf(form::Name name)
+{
+    return form::control(name).id.data();  // a literal's, so ended by a zero
+}
+
+} // namespace
+
 void WebForm::clearHistory()
 {
-    whenNoBoxIsOpen([] { page_clear_history(); });
+    whenNoBoxIsOpen([] { page_clear_list(idOf(form::kHistoryList)); });
 }
 
 void WebForm::addHistoryLine(const std::string &line)
 {
-    whenNoBoxIsOpen([line] { page_add_history_line(line.c_str()); });
+    whenNoBoxIsOpen([line] { page_add_list_line(idOf(form::kHistoryList), line.c_str()); });
 }
 
 void WebForm::showMessage(const std::string &text)
@@ -29,28 +38,20 @@ int WebForm::activeTabIndex() const
 
 std::string WebForm::entryText() const
 {
-    const std::unique_ptr<char, decltype(&std::free)> text(page_entry_text(), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> text(page_entry_text(idOf(form::kGuessEntry)), &std::free);
     return text ? std::string(text.get()) : std::string();
 }
 
-void WebForm::setHint(const std::string &text, int left)
+void WebForm::showInLabel(form::Name label, const std::string &text, std::optional<int> left)
 {
-    whenNoBoxIsOpen([text, left] { page_set_hint(text.c_str(), left); });
-}
-
-void WebForm::setAnswer(const std::string &text, std::optional<int> left)
-{
-    whenNoBoxIsOpen([text, left] { page_set_answer(text.c_str(), left.value_or(0), left.has_value()); });
-}
-
-void WebForm::setRangeText(const std::string &text, int left)
-{
-    whenNoBoxIsOpen([text, left] { page_set_range_text(text.c_str(), left); });
+    whenNoBoxIsOpen([label, text, left] {
+        page_show_in_label(idOf(label), text.c_str(), left.value_or(0), left.has_value());
+    });
 }
 
 void WebForm::enableGuessButton()
 {
-    whenNoBoxIsOpen([] { page_enable_guess_button(); });
+    whenNoBoxIsOpen([] { page_enable(idOf(form::kGuessButton)); });
 }
 
 void WebForm::closeWindow()

@@ -22,9 +22,7 @@ public:
     void showMessage(const std::string &text) override;
     int activeTabIndex() const override;
     std::string entryText() const override;
-    void setHint(const std::string &text, int left) override;
-    void setAnswer(const std::string &text, std::optional<int> left) override;
-    void setRangeText(const std::string &text, int left) override;
+    void showInLabel(form::Name label, const std::string &text, std::optional<int> left) override;
     void enableGuessButton() override;
     void closeWindow() override;
 

@@ -20,7 +20,7 @@ constexpr int of(form::Name name)
 
 constexpr int of(form::Command command)
 {
-    return kFirstCommand + static_cast<int>(command) - static_cast<int>(form::Command::N2);
+    return kFirstCommand + static_cast<int>(command) - static_cast<int>(form::Command::NewGame);
 }
 
 constexpr std::optional<form::Name> nameOf(int id)

@@ -5,23 +5,23 @@
 #include "form_description.h"
 #include "form_handlers.h"
 #include "form_port.h"
+#include "form_window.h"
 #include "unique_handles.h"
 #include "window_procedure.h"
 
 #include <windows.h>
 
-#include <array>
 #include <optional>
 #include <string>
 
 class RandomSource;
 
-// The game's one window: a tool window owned by the application window, with
-// the menu, the page control, its two sheets and their controls built from
-// the form's description. Its handlers pass the player's actions to the
-// shared handlers, each call being where a failure stops and is shown in the
-// error box, and it shows what they tell it through FormPort. Creating it
-// throws std::system_error when Windows cannot make a part of it.
+// The game's one window: a tool window owned by the application window, built
+// from the form's description (form_window.h). It passes the player's
+// actions to the shared handlers, each call being where a failure stops and
+// is shown in the error box, and it shows what they tell it through
+// FormPort. Creating it throws std::system_error when Windows cannot make a
+// part of it.
 class TForm1 final : private FormPort {
 public:
     // The window is owned by `owner`; its boxes speak for the program.
@@ -44,9 +44,7 @@ private:
     void showMessage(const std::string &text) override;
     int activeTabIndex() const override;
     std::string entryText() const override;
-    void setHint(const std::string &text, int left) override;
-    void setAnswer(const std::string &text, std::optional<int> left) override;
-    void setRangeText(const std::string &text, int left) override;
+    void showInLabel(form::Name label, const std::string &text, std::optional<int> left) override;
     void enableGuessButton() override;
     void closeWindow() override;
 
@@ -59,11 +57,7 @@ private:
     void onCommand(int id, int code);
     void onActivate(bool active);
 
-    void createWindow(HINSTANCE instance, HWND owner);
-    void createMenu();
-    void createControls(HINSTANCE instance);
     HWND control(form::Name name) const { return controls_[static_cast<std::size_t>(name)]; }
-    void showInLabel(form::Name name, const std::string &text, std::optional<int> left);
     void showSelectedSheet();
     void switchSheetByKeyboard(int step);
     bool pressFocusedPushButton();
@@ -76,7 +70,7 @@ private:
     UniqueFont ownFont_;
     HFONT font_ = nullptr;  // ownFont_, or the system's, which is not ours to delete
     UniqueAccelerators accelerators_;
-    std::array<HWND, form::kControls.size()> controls_{};  // the window owns them
+    form_window::Controls controls_{};  // the window owns them
     HWND focusBeforeDeactivation_ = nullptr;
     // Last, so that it is destroyed first, while the font its controls use
     // and the boxes its sheets use are still there.

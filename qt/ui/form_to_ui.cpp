@@ -3,6 +3,7 @@
 // at build time, so that the form is kept in one place: tform1.ui is made,
 // never edited. Usage: form_to_ui OUTPUT.ui
 #include "form_description.h"
+#include "markup_text.h"
 
 #include <cstdio>
 #include <fstream>
@@ -14,20 +15,6 @@ namespace {
 
 using form::Kind;
 using form::Name;
-
-std::string escaped(std::string_view text)
-{
-    std::string xml;
-    for (const char c : text) {
-        switch (c) {
-        case '&': xml += "&amp;"; break;
-        case '<': xml += "&lt;"; break;
-        case '>': xml += "&gt;"; break;
-        default: xml += c; break;
-        }
-    }
-    return xml;
-}
 
 class UiWriter {
 public:
@@ -43,7 +30,7 @@ public:
     }
     void string(int depth, std::string_view name, std::string_view text)
     {
-        property(depth, name, "<string>" + escaped(text) + "</string>");
+        property(depth, name, "<string>" + escapedForMarkup(text) + "</string>");
     }
     void boolean(int depth, std::string_view name, bool value)
     {
@@ -88,7 +75,7 @@ void kindProperties(UiWriter &ui, int depth, const form::Control &control)
         break;
     case Kind::TabSheet:
         ui.line(depth, "<attribute name=\"title\">");
-        ui.line(depth + 1, "<string>" + escaped(control.text) + "</string>");
+        ui.line(depth + 1, "<string>" + escapedForMarkup(control.text) + "</string>");
         ui.line(depth, "</attribute>");
         break;
     case Kind::Label:

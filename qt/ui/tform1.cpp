@@ -18,6 +18,8 @@
 #include <QShortcut>
 #include <QTabBar>
 
+#include <stdexcept>
+
 namespace {
 
 constexpr Qt::WindowFlags kWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -87,16 +89,40 @@ TForm1::TForm1(RandomSource &random, QWidget *parent)
         const FormSizedApplicationFont sizedForTheForm;
         ui->setupUi(this);
     }
-    radioButtons_ = {ui->RadioButton1, ui->RadioButton2, ui->RadioButton3,
-                     ui->RadioButton4, ui->RadioButton5, ui->RadioButton6};
+    findControls();
     placeLayout();
     setUpHistory();
     setUpKeyboard();
     connectHandlers();
-    FormCreate();
+    handlers_.FormCreate();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::findControls()
+{
+    for (const form::Control &c : form::kControls) {
+        controls_[static_cast<std::size_t>(c.name)] = findChild<QWidget *>(fromUtf8(c.id));
+        if (!controls_[static_cast<std::size_t>(c.name)])
+            throw std::logic_error("the Designer form has no " + std::string(c.id));
+    }
+    for (std::size_t level = 0; level < levelButtons_.size(); ++level)
+        levelButtons_[level] = &control<QRadioButton>(form::kLevelButtons[level]);
+}
+
+template <typename Widget>
+Widget &TForm1::control(form::Name name) const
+{
+    auto *widget = qobject_cast<Widget *>(controls_[static_cast<std::size_t>(name)]);
+    if (!widget)
+        throw std::logic_error("the Designer form's " + std::string(form::control(name).id) + " is of another kind");
+    return *widget;
+}
+
+QTabWidget &TForm1::pages() const
+{
+    return control<QTabWidget>(form::kPages);
+}
 
 void TForm1::placeLayout()
 {
@@ -113,9 +139,10 @@ void TForm1::placeLayout()
     }
 
     scale_ = LayoutScale::forForm(*this);
-    ui->PageControl1->setGeometry(scale_(ui->PageControl1->geometry()));
-    scale_.applyToChildrenOf(*ui->TabSheet1);
-    scale_.applyToChildrenOf(*ui->TabSheet2);
+    QTabWidget &pageControl = pages();
+    pageControl.setGeometry(scale_(pageControl.geometry()));
+    for (int sheet = 0; sheet < pageControl.count(); ++sheet)
+        scale_.applyToChildrenOf(*pageControl.widget(sheet));
     for (QLabel *label : findChildren<QLabel *>())
         fitLabelToText(*label);
     ui->centralwidget->setFixedSize(scale_(storedClientSize.width()), scale_(storedClientSize.height()));
@@ -130,16 +157,16 @@ void TForm1::placeLayout()
 void TForm1::setUpKeyboard()
 {
     // The tab strip takes the focus at start, and when a tab is clicked.
-    ui->PageControl1->tabBar()->setFocusPolicy(Qt::StrongFocus);
-    ui->PageControl1->setFocus();
-    ui->PageControl1->installEventFilter(this);
+    pages().tabBar()->setFocusPolicy(Qt::StrongFocus);
+    pages().setFocus();
+    pages().installEventFilter(this);
     // F10 opens the menu, as Alt does, for a player without a mouse.
     auto *openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
     connect(openMenu, &QShortcut::activated, this,
             [this] { menuBar()->setActiveAction(ui->N1->menuAction()); });
-    for (QRadioButton *button : radioButtons_)
+    for (QRadioButton *button : levelButtons_)
         button->installEventFilter(this);
-    setCheckedRadioButtonAsOnlyTabStop();
+    setCheckedLevelButtonAsOnlyTabStop();
 }
 
 // The history is a one-column table: unlike a list view, it does not lay out
@@ -149,76 +176,66 @@ void TForm1::setUpKeyboard()
 // header measures itself in bold, which would load a second font file.
 void TForm1::setUpHistory()
 {
-    ui->ListBox1->setColumnCount(1);
-    QHeaderView &lines = *ui->ListBox1->verticalHeader();
+    auto &history = control<QTableWidget>(form::kHistoryList);
+    history.setColumnCount(1);
+    QHeaderView &lines = *history.verticalHeader();
     lines.setSectionResizeMode(QHeaderView::Fixed);
     lines.setMinimumSectionSize(scale_(lines.minimumSectionSize()));
     lines.setDefaultSectionSize(scale_(lines.defaultSectionSize()));
-    ui->ListBox1->setAccessibleName(ui->GroupBox1->title().trimmed());
-    ui->ListBox1->setHorizontalHeaderLabels({ui->ListBox1->accessibleName()});
+    history.setAccessibleName(control<QGroupBox>(form::control(form::kHistoryList).parent).title().trimmed());
+    history.setHorizontalHeaderLabels({history.accessibleName()});
 }
 
 void TForm1::connectHandlers()
 {
-    connect(ui->PageControl1, &QTabWidget::currentChanged, this, [this] { runHandler(&TForm1::PageControl1Change); });
-    connect(ui->N2, &QAction::triggered, this, [this] { runHandler(&TForm1::N2Click); });
-    connect(ui->N4, &QAction::triggered, this, [this] { runHandler(&TForm1::N4Click); });
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { runHandler(&TForm1::Button1Click); });
-
-    for (std::size_t i = 0; i < radioButtons_.size(); ++i) {
-        // The arrow keys check a button without clicking it (see
-        // moveAmongRadioButtons); the game ignores a click on the level
-        // already chosen.
-        connect(radioButtons_[i], &QRadioButton::clicked, this,
-                [this, handler = kRadioHandlers[i]] { runHandler(handler); });
-        connect(radioButtons_[i], &QRadioButton::toggled, this, [this] { setCheckedRadioButtonAsOnlyTabStop(); });
+    connect(&pages(), &QTabWidget::currentChanged, this, [this] { runHandler([this] { handlers_.PageControl1Change(); }); });
+    for (const form::MenuItem &item : form::kMenuItems) {
+        if (item.command == form::Command::None)
+            continue;
+        auto *action = findChild<QAction *>(fromUtf8(item.id));
+        if (!action)
+            throw std::logic_error("the Designer form has no command " + std::string(item.id));
+        connect(action, &QAction::triggered, this,
+                [this, command = item.command] { runHandler([this, command] { handlers_.run(command); }); });
+    }
+    // The guess button and the level buttons. The arrow keys check a level
+    // button without clicking it (see moveAmongLevelButtons); the game
+    // ignores a click on the level already chosen.
+    for (const form::Control &c : form::kControls) {
+        if (c.kind != form::Kind::Button && c.kind != form::Kind::RadioButton)
+            continue;
+        auto &button = control<QAbstractButton>(c.name);
+        connect(&button, &QAbstractButton::clicked, this,
+                [this, name = c.name] { runHandler([this, name] { handlers_.click(name); }); });
+        if (c.kind == form::Kind::RadioButton)
+            connect(&button, &QAbstractButton::toggled, this, [this] { setCheckedLevelButtonAsOnlyTabStop(); });
     }
 }
 
 // A failure in a handler goes to the error box here, where the toolkit
 // delivered the event: Qt does not let a failure unwind through its own
 // code. What the handler did before it stays done.
+template <typename Handler>
 void TForm1::runHandler(Handler handler)
 {
     try {
-        (this->*handler)();
+        handler();
     } catch (...) {
         showCurrentFailure();
     }
 }
 
-void TForm1::newGame()
-{
-    handlers_.rules().newGame();
-}
-
-void TForm1::game()
-{
-    handlers_.rules().game();
-}
-
-void TForm1::FormCreate() { handlers_.FormCreate(); }
-void TForm1::RadioButton1Click() { handlers_.RadioButtonClick(0); }
-void TForm1::RadioButton2Click() { handlers_.RadioButtonClick(1); }
-void TForm1::RadioButton3Click() { handlers_.RadioButtonClick(2); }
-void TForm1::RadioButton4Click() { handlers_.RadioButtonClick(3); }
-void TForm1::RadioButton5Click() { handlers_.RadioButtonClick(4); }
-void TForm1::RadioButton6Click() { handlers_.RadioButtonClick(5); }
-void TForm1::PageControl1Change() { handlers_.PageControl1Change(); }
-void TForm1::N2Click() { handlers_.N2Click(); }
-void TForm1::N4Click() { handlers_.N4Click(); }
-void TForm1::Button1Click() { handlers_.Button1Click(); }
-
 void TForm1::clearHistory()
 {
-    ui->ListBox1->setRowCount(0);
+    control<QTableWidget>(form::kHistoryList).setRowCount(0);
 }
 
 void TForm1::addHistoryLine(const std::string &line)
 {
-    const int row = ui->ListBox1->rowCount();
-    ui->ListBox1->insertRow(row);
-    ui->ListBox1->setItem(row, 0, new QTableWidgetItem(fromUtf8(line)));
+    auto &history = control<QTableWidget>(form::kHistoryList);
+    const int row = history.rowCount();
+    history.insertRow(row);
+    history.setItem(row, 0, new QTableWidgetItem(fromUtf8(line)));
 }
 
 void TForm1::showMessage(const std::string &text)
@@ -228,32 +245,17 @@ void TForm1::showMessage(const std::string &text)
 
 int TForm1::activeTabIndex() const
 {
-    return ui->PageControl1->currentIndex();
+    return pages().currentIndex();
 }
 
 std::string TForm1::entryText() const
 {
-    return ui->Edit1->text().toStdString();
-}
-
-void TForm1::setHint(const std::string &text, int left)
-{
-    showInLabel(*ui->Label2, displayText(text), left);
-}
-
-void TForm1::setAnswer(const std::string &text, std::optional<int> left)
-{
-    showInLabel(*ui->Label3, displayText(text), left);
-}
-
-void TForm1::setRangeText(const std::string &text, int left)
-{
-    showInLabel(*ui->Label5, fromUtf8(text), left);
+    return control<QLineEdit>(form::kGuessEntry).text().toStdString();
 }
 
 void TForm1::enableGuessButton()
 {
-    ui->Button1->setEnabled(true);
+    control<QPushButton>(form::kGuessButton).setEnabled(true);
 }
 
 void TForm1::closeWindow()
@@ -262,17 +264,18 @@ void TForm1::closeWindow()
 }
 
 // A label takes its new text's size, then, where given, its new left edge.
-void TForm1::showInLabel(QLabel &label, const QString &text, std::optional<int> left)
+void TForm1::showInLabel(form::Name name, const std::string &text, std::optional<int> left)
 {
-    label.setText(text);
+    auto &label = control<QLabel>(name);
+    label.setText(displayText(text));
     fitLabelToText(label);
     if (left)
         label.move(scale_(*left), label.y());
 }
 
-void TForm1::setCheckedRadioButtonAsOnlyTabStop()
+void TForm1::setCheckedLevelButtonAsOnlyTabStop()
 {
-    for (QRadioButton *button : radioButtons_)
+    for (QRadioButton *button : levelButtons_)
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
@@ -282,7 +285,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         return QMainWindow::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
 
-    if (watched == ui->PageControl1 && (key->modifiers() & Qt::ControlModifier)) {
+    if (watched == &pages() && (key->modifiers() & Qt::ControlModifier)) {
         if (key->key() == Qt::Key_Tab)
             return switchPageByKeyboard((key->modifiers() & Qt::ShiftModifier) ? -1 : 1);
         if (key->key() == Qt::Key_Backtab)
@@ -292,10 +295,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         switch (key->key()) {
         case Qt::Key_Up:
         case Qt::Key_Left:
-            return moveAmongRadioButtons(button, -1);
+            return moveAmongLevelButtons(button, -1);
         case Qt::Key_Down:
         case Qt::Key_Right:
-            return moveAmongRadioButtons(button, 1);
+            return moveAmongLevelButtons(button, 1);
         default:
             break;
         }
@@ -304,14 +307,14 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 }
 
 // The arrow keys walk the level buttons round, checking each one they reach.
-bool TForm1::moveAmongRadioButtons(QRadioButton *from, int step)
+bool TForm1::moveAmongLevelButtons(QRadioButton *from, int step)
 {
-    const auto count = static_cast<int>(radioButtons_.size());
-    const auto at = static_cast<int>(std::find(radioButtons_.begin(), radioButtons_.end(), from) - radioButtons_.begin());
+    const auto count = static_cast<int>(levelButtons_.size());
+    const auto at = static_cast<int>(std::find(levelButtons_.begin(), levelButtons_.end(), from) - levelButtons_.begin());
     const auto next = static_cast<std::size_t>((at + step + count) % count);
-    radioButtons_[next]->setFocus(Qt::OtherFocusReason);
-    radioButtons_[next]->setChecked(true);
-    runHandler(kRadioHandlers[next]);
+    levelButtons_[next]->setFocus(Qt::OtherFocusReason);
+    levelButtons_[next]->setChecked(true);
+    runHandler([this, next] { handlers_.RadioButtonClick(next); });
     return true;
 }
 
@@ -319,9 +322,9 @@ bool TForm1::moveAmongRadioButtons(QRadioButton *from, int step)
 // put the focus on the first control of the page they select.
 bool TForm1::switchPageByKeyboard(int step)
 {
-    QTabWidget &pages = *ui->PageControl1;
-    const int next = (pages.currentIndex() + step + pages.count()) % pages.count();
-    pages.setCurrentIndex(next);
-    focusFirstControlOf(*pages.widget(next));
+    QTabWidget &pageControl = pages();
+    const int next = (pageControl.currentIndex() + step + pageControl.count()) % pageControl.count();
+    pageControl.setCurrentIndex(next);
+    focusFirstControlOf(*pageControl.widget(next));
     return true;
 }

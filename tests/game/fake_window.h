@@ -46,24 +46,25 @@ public:
     }
     int activeTabIndex() const override { return tab; }
     std::string entryText() const override { return entry; }
-    void setHint(const std::string &text, int left) override
+    // Logged as the rules' and the handlers' calls that lead here.
+    void showInLabel(form::Name label, const std::string &text, std::optional<int> left) override
     {
-        calls.push_back("setHint " + text + " @" + std::to_string(left));
-        hint = text;
-        hintLeft = left;
-    }
-    void setAnswer(const std::string &text, std::optional<int> left) override
-    {
-        calls.push_back("setAnswer " + text + (left ? " @" + std::to_string(*left) : std::string()));
-        answer = text;
-        if (left)
-            answerLeft = *left;
-    }
-    void setRangeText(const std::string &text, int left) override
-    {
-        calls.push_back("setRangeText " + text + " @" + std::to_string(left));
-        rangeText = text;
-        rangeLeft = left;
+        const std::string at = left ? " @" + std::to_string(*left) : std::string();
+        if (label == form::kHintLabel) {
+            calls.push_back("setHint " + text + at);
+            hint = text;
+            hintLeft = left.value_or(hintLeft);
+        } else if (label == form::kAnswerLabel) {
+            calls.push_back("setAnswer " + text + at);
+            answer = text;
+            answerLeft = left.value_or(answerLeft);
+        } else if (label == form::kRangeLabel) {
+            calls.push_back("setRangeText " + text + at);
+            rangeText = text;
+            rangeLeft = left.value_or(rangeLeft);
+        } else {
+            calls.push_back("showInLabel " + std::string(form::control(label).id) + ' ' + text + at);
+        }
     }
     void enableGuessButton() override
     {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "form_description.h"
+#include "markup_text.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,32 @@ TEST(FormDescription, OnlyTheDefaultLevelsButtonIsCheckedAndEachButtonChoosesIts
     }
     EXPECT_EQ(checked, 1);
     EXPECT_FALSE(form::levelIndexOf(Name::Label5));
+}
+
+// The opening answer is put together from the answer's pieces.
+TEST(FormDescription, TheOpeningAnswerIsTheAnswerForNoDigitAlike)
+{
+    EXPECT_EQ(form::kOpeningAnswer,
+              "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах");
+    EXPECT_EQ(form::control(form::kAnswerLabel).text, form::kOpeningAnswer);
+    EXPECT_EQ(form::control(form::kHintLabel).text, form::kOpeningHint);
+    EXPECT_EQ(form::control(form::kRangeLabel).text, kLevels[kDefaultLevelIndex].rangeText);
+}
+
+TEST(MarkupText, EscapesWhatWouldEndOrStartMarkup)
+{
+    const struct {
+        std::string_view text;
+        std::string_view markup;
+    } cases[] = {
+        {"", ""},
+        {"Новая игра", "Новая игра"},
+        {"a<b>&c", "a&lt;b&gt;&amp;c"},
+        {"\"x\" 'y'", "&quot;x&quot; 'y'"},
+        {"&amp;", "&amp;amp;"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(escapedForMarkup(c.text), c.markup) << c.text;
 }
 
 } // namespace

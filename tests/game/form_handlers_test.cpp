@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "fake_window.h"
+#include "form_description.h"
 #include "form_handlers.h"
 #include "integer_conversion.h"
 #include "levels.h"
@@ -114,6 +115,47 @@ TEST_F(FormHandlersTest, AcceptSetsTheHintBeforeJudging)
     EXPECT_THROW(handlers.Button1Click(), ConversionError);
     EXPECT_EQ(window.calls, Calls{"setHint Подсказка: @70"});
     EXPECT_EQ(handlers.state().attempts, 1);
+}
+
+// A front end runs the menu's commands and clicks its buttons by what the
+// description lists; each must reach its handler.
+TEST_F(FormHandlersTest, TheMenuCommandsAndTheButtonsRunTheirHandlers)
+{
+    const struct {
+        form::Command command;
+        Calls calls;
+    } commands[] = {
+        {form::Command::NewGame, {"clearHistory", "enableGuessButton"}},
+        {form::Command::Exit, {"closeWindow"}},
+        {form::Command::None, {}},
+    };
+    for (const auto &c : commands) {
+        window.calls.clear();
+        handlers.run(c.command);
+        EXPECT_EQ(window.calls, c.calls) << static_cast<int>(c.command);
+    }
+    // No command of the menu is left without a handler.
+    for (const form::MenuItem &item : form::kMenuItems) {
+        if (item.command == form::Command::None)
+            continue;
+        FakeWindow fresh;
+        FormHandlers those{fresh, random};
+        those.run(item.command);
+        EXPECT_FALSE(fresh.calls.empty()) << item.id;
+    }
+
+    for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
+        handlers.click(form::kLevelButtons[level]);
+        EXPECT_EQ(handlers.chosenLevel(), level);
+        EXPECT_EQ(window.rangeText, kLevels[level].rangeText);
+    }
+    window.calls.clear();
+    window.entry = "zulbak";
+    handlers.click(form::kGuessButton);
+    EXPECT_EQ(window.calls, (Calls{"setHint Подсказка: @70", "showMessage 0"}));
+    window.calls.clear();
+    handlers.click(form::Name::Label5);  // no button: nothing
+    EXPECT_EQ(window.calls, Calls{});
 }
 
 } // namespace

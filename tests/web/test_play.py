@@ -217,6 +217,50 @@ class Exit(PageTestCase):
             self.assertFalse(page.state()["acceptEnabled"])
 
 
+class EverythingTheFormListsIsBound(PageTestCase):
+    """Each level button and each menu command the page shows (the markup
+    is written from the form's description) does its work: one the script
+    left unbound would do nothing, or fail in the console."""
+
+    # What each command visibly does to a page just opened.
+    COMMANDS_DONE = {
+        "Новая игра": lambda page: page.state()["acceptEnabled"],
+        "Выход": lambda page: not page.state()["formShown"],
+    }
+
+    def test_every_level_button_shows_its_range(self):
+        page = self.page
+        page.click(page.tab("Настройки"))
+        buttons = page.driver.find_elements("css selector", "[role=radiogroup] input[type=radio]")
+        self.assertGreaterEqual(len(buttons), 6)
+        for index, button in enumerate(buttons):
+            page.click(button)
+            # Level k draws the numbers with k + 1 digits.
+            low = 10 ** (index + 1)
+            self.assertEqual(page.state()["range"], f"от {low} до {10 * low - 1}", index)
+
+    def test_every_command_runs_from_its_menu_item_and_its_shortcut(self):
+        page = self.page
+        items = page.driver.execute_script("""
+            return Array.from(document.querySelectorAll('#N1Menu [role=menuitem]'),
+                              item => [item.firstElementChild.textContent, item.getAttribute('aria-keyshortcuts')]);""")
+        self.assertTrue(items)
+        for name, shortcut in items:
+            self.assertIn(name, self.COMMANDS_DONE, "no check for the command")
+            done = self.COMMANDS_DONE[name]
+            ways = [lambda: page.choose_menu_command(name)]
+            if shortcut:
+                ways.append(lambda: page.press(getattr(Keys, shortcut)))
+            for way in ways:
+                page = self.open(self.page_address())
+                self.assertFalse(done(page), name)
+                way()
+                page.wait_for(lambda: done(page), f"{name} to be done")
+
+    def page_address(self):
+        return self.browser.driver.current_url
+
+
 class Keyboard(PageTestCase):
     def test_a_game_played_with_the_keyboard_alone(self):
         page = self.page

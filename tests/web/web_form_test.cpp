@@ -39,9 +39,10 @@ TEST_F(WebFormTest, updatesAreMadeAtOnceWhileNoBoxIsOpen)
     form.setAnswer("ответ", 26);
     form.setRangeText("от 10 до 99", 98);
     form.enableGuessButton();
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear", "line 1) 132 - Б:1 и К:2", "hint Подсказка: 70",
-                                               "answer ответ", "answer ответ 26", "range от 10 до 99 98",
-                                               "enable"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear ListBox1", "line ListBox1 1) 132 - Б:1 и К:2",
+                                               "label Label2 Подсказка: 70", "label Label3 ответ",
+                                               "label Label3 ответ 26", "label Label5 от 10 до 99 98",
+                                               "enable Button1"}));
 }
 
 TEST_F(WebFormTest, updatesWaitForTheOpenBoxAndFollowInOrder)
@@ -51,7 +52,7 @@ TEST_F(WebFormTest, updatesWaitForTheOpenBoxAndFollowInOrder)
     form.addHistoryLine("x");
     EXPECT_EQ(calls, (std::vector<std::string>{"box Новая игра началась!"}));
     form.boxClosed();
-    EXPECT_EQ(calls, (std::vector<std::string>{"box Новая игра началась!", "enable", "line x"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"box Новая игра началась!", "enable Button1", "line ListBox1 x"}));
 }
 
 TEST_F(WebFormTest, aWaitingBoxHoldsBackWhatComesAfterIt)
@@ -80,18 +81,16 @@ TEST_F(WebFormTest, questionsAreAnsweredEvenWhileABoxIsOpen)
 
 // The page's DOM calls, logged.
 extern "C" {
-void page_clear_history() { calls.emplace_back("clear"); }
-void page_add_history_line(const char *line) { calls.push_back(std::string("line ") + line); }
+void page_clear_list(const char *id) { calls.push_back(std::string("clear ") + id); }
+void page_add_list_line(const char *id, const char *line) { calls.push_back(std::string("line ") + id + ' ' + line); }
 void page_show_box(const char *text, int isError) { calls.push_back((isError ? "error " : "box ") + std::string(text)); }
 int page_active_tab_index() { return activeTab; }
-char *page_entry_text() { return copied(entry); }
-void page_set_hint(const char *text, int left) { calls.push_back("hint " + std::string(text) + ' ' + std::to_string(left)); }
-void page_set_answer(const char *text, int left, int hasLeft)
+char *page_entry_text(const char *id) { return copied(std::string(id) == "Edit1" ? entry : "wrong control"); }
+void page_show_in_label(const char *id, const char *text, int left, int hasLeft)
 {
-    calls.push_back("answer " + std::string(text) + (hasLeft ? ' ' + std::to_string(left) : std::string()));
+    calls.push_back("label " + std::string(id) + ' ' + text + (hasLeft ? ' ' + std::to_string(left) : std::string()));
 }
-void page_set_range_text(const char *text, int left) { calls.push_back("range " + std::string(text) + ' ' + std::to_string(left)); }
-void page_enable_guess_button() { calls.emplace_back("enable"); }
+void page_enable(const char *id) { calls.push_back(std::string("enable ") + id); }
 void page_close_window() { calls.emplace_back("close"); }
 char16_t *page_file_path() { return nullptr; }
 char16_t *page_lower_case(const char16_t *, int) { return nullptr; }

@@ -295,6 +295,64 @@ TEST_F(WindowTest, OnlyANewlyCheckedLevelButtonChangesTheLevel)
     EXPECT_EQ(secret().size(), 2u);
 }
 
+std::wstring wide(std::string_view utf8)
+{
+    std::wstring text(utf8.size(), L'\0');
+    text.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                             text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+// Every level button the form lists is bound: each, clicked, shows its
+// level's range.
+TEST_F(WindowTest, EveryLevelButtonOfTheDescriptionChoosesItsLevel)
+{
+    for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
+        EXPECT_TRUE(game.click(form::kLevelButtons[level]).empty()) << level;
+        EXPECT_EQ(game.text(form::kRangeLabel), wide(kLevels[level].rangeText)) << level;
+    }
+}
+
+// Every command the form's menu lists is bound: it runs from the menu and
+// from its shortcut. (Wine gives no other process a window's menu texts;
+// the menu's items are made by the loop that also makes the accelerators.)
+TEST(Commands, EveryCommandOfTheDescriptionRunsFromTheMenuAndItsShortcut)
+{
+    // What a command visibly does to a window just opened.
+    const auto done = [](GameProcess &game, form::Command command) {
+        switch (command) {
+        case form::Command::NewGame:
+            return game.isEnabled(form::kGuessButton);
+        case form::Command::Exit:
+            return game.hasEnded();
+        case form::Command::None:
+            break;
+        }
+        ADD_FAILURE() << "no check for the command " << static_cast<int>(command);
+        return false;
+    };
+    for (const form::MenuItem &item : form::kMenuItems) {
+        if (item.command == form::Command::None)
+            continue;
+        const int id = control_id::of(item.command);
+        {
+            GameProcess game(gameExecutable);
+            EXPECT_FALSE(done(game, item.command)) << item.id;
+            // As the menu posts it when the item is chosen.
+            PostMessageW(game.mainWindow(), WM_COMMAND, MAKEWPARAM(id, 0), 0);
+            for (int wait = 0; wait < 1000 && !done(game, item.command); ++wait)
+                Sleep(10);
+            EXPECT_TRUE(done(game, item.command)) << item.id;
+        }
+        if (item.shortcut.empty())
+            continue;
+        GameProcess game(gameExecutable);
+        const WORD key = static_cast<WORD>(VK_F1 + std::stoi(std::string(item.shortcut.substr(1))) - 1);
+        game.pressKeys({key}, [&] { return done(game, item.command); });
+        EXPECT_TRUE(done(game, item.command)) << item.id;
+    }
+}
+
 TEST_F(WindowTest, AChosenLevelAppliesFromTheNextGame)
 {
     EXPECT_TRUE(game.click(RadioButton1).empty());
@@ -411,7 +469,7 @@ TEST(Shell, EveryWayOutEndsWithExitCodeZero)
     {
         GameProcess game(gameExecutable);
         game.selectTab(0);
-        PostMessageW(game.mainWindow(), WM_COMMAND, control_id::of(form::Command::N4), 0);  // "Выход"
+        PostMessageW(game.mainWindow(), WM_COMMAND, control_id::of(form::Command::Exit), 0);  // "Выход"
         EXPECT_EQ(game.exitCode(), 0u);
     }
     {

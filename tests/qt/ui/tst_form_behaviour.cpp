@@ -2,11 +2,15 @@
 #include "application_test_main.h"
 #include "form_test.h"
 #include "box_answerer.h"
+#include "form_description.h"
+#include "levels.h"
 #include "random_source.h"
 
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTableWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -78,6 +82,8 @@ private slots:
     void exitClosesTheWindow();
     void aMegabytePasteIsJudgedOrRefused();
     void aFailingHandlerIsShownAndPlayGoesOn();
+    void everyLevelButtonOfTheDescriptionChoosesItsLevel();
+    void everyCommandOfTheDescriptionRunsFromTheMenuAndItsShortcut();
 
 private:
     QTabWidget *pages() const { return control<QTabWidget>("PageControl1"); }
@@ -508,6 +514,65 @@ void FormBehaviourTest::aFailingHandlerIsShownAndPlayGoesOn()
     QCOMPARE(answerLabel()->text(), QStringLiteral("Поздравляем Вас с победой!\nВы отгдали число с 1 попыток"));
     delete form;
     form = nullptr;
+}
+
+// The window binds the level buttons as the description lists them: each
+// one, clicked, shows its level's range where the range is shown.
+void FormBehaviourTest::everyLevelButtonOfTheDescriptionChoosesItsLevel()
+{
+    const auto *range = control<QLabel>(form::control(form::kRangeLabel).id.data());
+    for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
+        const char *id = form::control(form::kLevelButtons[level]).id.data();
+        clickLevel(id);
+        QVERIFY2(control<QRadioButton>(id)->isChecked(), id);
+        QCOMPARE(range->text(), QString::fromUtf8(kLevels[level].rangeText.data(),
+                                                  static_cast<qsizetype>(kLevels[level].rangeText.size())));
+        QCOMPARE(range->x(), scaled(kLevels[level].rangeLeft));
+    }
+}
+
+// The window binds the menu's commands as the description lists them: each
+// stands in the menu with its text and shortcut, and runs from both.
+void FormBehaviourTest::everyCommandOfTheDescriptionRunsFromTheMenuAndItsShortcut()
+{
+    // What a command visibly does to a window just opened.
+    const auto done = [this](form::Command command) {
+        switch (command) {
+        case form::Command::NewGame:
+            return control<QPushButton>(form::control(form::kGuessButton).id.data())->isEnabled();
+        case form::Command::Exit:
+            return !form->isVisible();
+        case form::Command::None:
+            break;
+        }
+        qFatal("no check for the command %d", static_cast<int>(command));
+    };
+    const auto freshWindow = [this] {
+        delete form;
+        form = new TForm1(random);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    };
+    for (const form::MenuItem &item : form::kMenuItems) {
+        if (item.command == form::Command::None)
+            continue;
+        freshWindow();
+        auto *action = control<QAction>(item.id.data());
+        const QList<QAction *> menu = form->menuBar()->actions().first()->menu()->actions();
+        QVERIFY2(menu.contains(action), item.id.data());
+        QCOMPARE(action->text(), QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size())));
+        const QKeySequence shortcut(QString::fromLatin1(item.shortcut.data(), static_cast<qsizetype>(item.shortcut.size())));
+        QCOMPARE(action->shortcut(), shortcut);
+        QVERIFY2(!done(item.command), item.id.data());
+        action->trigger();
+        QVERIFY2(done(item.command), item.id.data());
+        if (item.shortcut.empty())
+            continue;
+        freshWindow();
+        QTest::keySequence(form, shortcut);
+        QVERIFY2(done(item.command), item.id.data());
+    }
 }
 
 APPLICATION_TEST_MAIN(FormBehaviourTest)
