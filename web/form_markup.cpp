@@ -247,10 +247,8 @@ void writeLayout(std::ostream &out)
 {
     const form::Rect client = form::kStoredPlace;
     const form::Rect pageControl = form::control(form::kPages).rect;
-    out << "@container (min-width: " << formWidth() << "px) {
-"
-        << ".Form{width:" << formWidth() << "px}
-"
+    out << "@container (min-width: " << formWidth() << "px) {\n"
+        << ".Form{width:" << formWidth() << "px}\n"
         << ".ClientArea{position:relative;width:" << client.width << "px;height:" << client.height << "px}\n"
         << "[data-rect]{position:absolute;margin:0;box-sizing:border-box}\n"
         << ".TabStrip{height:" << kTabStripHeight << "px}\n"
