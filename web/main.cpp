@@ -4,6 +4,7 @@
 // where a failure stops: it is shown in the error box and play goes on.
 #include "failure_text.h"
 #include "form_handlers.h"
+#include "page_clock.h"
 #include "page_dom.h"
 #include "page_title.h"
 #include "random_source.h"
@@ -16,7 +17,7 @@
 namespace {
 
 WebForm form;
-ClockSeededRandom random;
+ClockSeededRandom random(pageClockNanoseconds);
 FormHandlers handlers(form, random);
 
 template <typename Handler>
