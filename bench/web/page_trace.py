@@ -28,7 +28,7 @@ import trio
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
 from page_driver import Browser, file_url  # noqa: E402
-from devtools import navigate, page_session  # noqa: E402
+from devtools import TIMES, navigate, page_session  # noqa: E402
 from page_startup import static_copy  # noqa: E402
 
 MARKS = """(function () {
@@ -89,7 +89,9 @@ async def trace_load(devtools, url):
     await devtools.send("Tracing.start", transferMode="ReportEvents",
                         traceConfig={"includedCategories": CATEGORIES})
     await navigate(devtools, url)
-    await trio.sleep(0.3)  # until the first paint
+    with trio.fail_after(30):
+        while (await devtools.evaluate(TIMES))["paint"] is None:
+            await trio.sleep(0.01)
     await devtools.send("Tracing.end")
     await devtools.next_event("Tracing.tracingComplete")
     return [event for chunk in devtools.forget("Tracing.dataCollected") for event in chunk["value"]]
@@ -102,7 +104,8 @@ def durations(events, url):
     main_thread = (start["pid"], start["tid"])
     ours = sorted((e for e in events if (e["pid"], e["tid"]) == main_thread and e["ts"] >= start["ts"]),
                   key=lambda e: e["ts"])
-    paint = next(e["ts"] for e in ours if e["name"] == "firstContentfulPaint")
+    loaded = next(e["ts"] for e in ours if e["name"] == "loadEventEnd")
+    paint = next((e["ts"] for e in ours if e["name"] == "firstContentfulPaint"), loaded)
     at = {e["name"][len("tsifryanka-"):]: e["ts"] for e in ours if e["name"].startswith("tsifryanka-")}
     scripts = [e for e in ours if e["name"] == "EvaluateScript" and e["ph"] == "X"]
     parts = {}
@@ -114,9 +117,7 @@ def durations(events, url):
     until = max(paint, at.get("ready", paint))
     parts["style and layout until the first paint and the ready mark"] = sum(
         e.get("dur", 0) for e in ours if e["name"] in ("UpdateLayoutTree", "Layout") and e["ts"] < until) / 1000
-    parts["ready, from navigation"] = (at.get("ready") or next(
-        e["ts"] for e in ours if e["name"] == "loadEventEnd")) - start["ts"]
-    parts["ready, from navigation"] /= 1000
+    parts["ready, from navigation"] = (at.get("ready", loaded) - start["ts"]) / 1000
     return parts
 
 
@@ -142,7 +143,7 @@ def main():
         measured = trio.run(measure, browser, pages, loads, rate)
     print(f"{page.name}, {page.stat().st_size} bytes; {loads} loads of each, CPU slowed {rate} times; "
           "medians in milliseconds")
-    print(f"| part | game | static page |\n|---|---|---|")
+    print("| part | game | static page |\n|---|---|---|")
     for part in measured["game"][0]:
         game = statistics.median(load[part] for load in measured["game"])
         static = [load[part] for load in measured["static"] if part in load]
