@@ -107,10 +107,9 @@ def durations(events, url):
     loaded = next(e["ts"] for e in ours if e["name"] == "loadEventEnd")
     paint = next((e["ts"] for e in ours if e["name"] == "firstContentfulPaint"), loaded)
     at = {e["name"][len("tsifryanka-"):]: e["ts"] for e in ours if e["name"].startswith("tsifryanka-")}
-    scripts = [e for e in ours if e["name"] == "EvaluateScript" and e["ph"] == "X"]
     parts = {}
-    if scripts:
-        at["script"] = scripts[-1]["ts"]
+    if "script-start" in at:
+        at["script"] = max(e["ts"] for e in ours if e["name"] == "EvaluateScript" and e["ts"] < at["script-start"])
         for name, spans in PARTS:
             parts[name] = sum(at[end] - at[begin] for begin, end in spans) / 1000
     # A slow script can let the browser paint the markup before it.
@@ -147,7 +146,7 @@ def main():
     for part in measured["game"][0]:
         game = statistics.median(load[part] for load in measured["game"])
         static = [load[part] for load in measured["static"] if part in load]
-        print(f"| {part} | {game:.2f} | {statistics.median(static) if static else 0:.2f} |")
+        print(f"| {part} | {game:.2f} | {f'{statistics.median(static):.2f}' if static else '-'} |")
 
 
 if __name__ == "__main__":
