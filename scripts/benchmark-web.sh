@@ -11,7 +11,9 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/packages.sh"
 install_missing chromium chromium-driver python3-selenium python3-trio-websocket
-bash "$root/scripts/build-web.sh" >/dev/null
+# Built as the folder was configured, so that its tests stay configured.
+testing="$(sed -n 's/^BUILD_TESTING:BOOL=//p' "$root/build-web/CMakeCache.txt" 2>/dev/null || true)"
+BUILD_TESTING="${testing:-OFF}" bash "$root/scripts/build-web.sh" >/dev/null
 
 one_minute_load() { cut -d' ' -f1 /proc/loadavg; }
 for _ in $(seq 18); do
