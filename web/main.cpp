@@ -7,6 +7,7 @@
 #include "failure_text.h"
 #include "form_description.h"
 #include "form_handlers.h"
+#include "page_clock.h"
 #include "page_dom.h"
 #include "page_title.h"
 #include "random_source.h"
@@ -18,7 +19,7 @@
 namespace {
 
 WebForm window;
-ClockSeededRandom random;
+ClockSeededRandom random(pageClockNanoseconds);
 FormHandlers handlers(window, random);
 
 template <typename Handler>

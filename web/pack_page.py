@@ -75,11 +75,13 @@ def main() -> None:
 
     wasm = base64.b64encode(given.wasm.read_bytes()).decode()
     # The core's bytes go in as the module's binary: emscripten then neither
-    # fetches nor reads anything. A plain loop decodes them several times
-    # faster than Uint8Array.from with a function called for each byte.
+    # fetches nor reads anything. The browser's own base64 decoder goes
+    # straight to bytes; where there is none, a plain loop over atob's string
+    # is several times faster than Uint8Array.from with a function per byte.
     script = (
-        'var Module={wasmBinary:function(t){for(var b=new Uint8Array(t.length),i=0;i<t.length;++i)'
-        'b[i]=t.charCodeAt(i);return b}(atob("' + wasm + '"))};\n'
+        'var Module={wasmBinary:function(t){if(Uint8Array.fromBase64)return Uint8Array.fromBase64(t);'
+        't=atob(t);for(var b=new Uint8Array(t.length),i=0;i<t.length;++i)b[i]=t.charCodeAt(i);return b}'
+        '("' + wasm + '")};\n'
         + given.script.read_text()
     )
     title = given.title.read_text().strip()

@@ -32,9 +32,12 @@ var Page = {
     return copy;
   },
 
+  // The build writes the title of the page under its own name; setting the
+  // same title again would cost the browser a title change at start-up.
   setTitle: function (title) {
     Page.title = title;
-    document.title = title;
+    if (document.title !== title)
+      document.title = title;
   },
 
   // A label takes its text, then, where given, its left edge; a wrapping

@@ -3,25 +3,29 @@
 """Time from navigation until the game's page can take a guess (the core
 loaded and the form built: the page's "tsifryanka-ready" mark), in headless
 Chromium, against a static page with the same markup and style and no
-script (until its load event ends). Runs take turns; prints medians.
+script (until its load event ends). Each load follows a blank page; the two
+pages take turns, first with the CPU as it is, then slowed 6 times as on a
+low-end phone. Prints the machine's load before and after, medians, and the
+median of each pair's own ratio with its 25th and 75th percentiles.
 
-Usage: page_startup.py PAGE [runs of each, default 30]"""
+Usage: page_startup.py PAGE [runs of each page and CPU, default 30]"""
 
+import os
 import pathlib
 import re
 import statistics
 import sys
 import tempfile
 
+import trio
+
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
 from page_driver import Browser, file_url  # noqa: E402
+from devtools import load, page_session  # noqa: E402
 
-TIMES = """
-    const navigation = performance.getEntriesByType('navigation')[0];
-    const ready = performance.getEntriesByName('tsifryanka-ready')[0];
-    const paint = performance.getEntriesByName('first-contentful-paint')[0];
-    return {ready: ready ? ready.startTime : navigation.loadEventEnd,
-            parsed: navigation.domInteractive, paint: paint ? paint.startTime : null};"""
+# What each CPU speed must reach: the game ready within this ratio of the
+# static page.
+CPU_TARGETS = ((1, 1.10), (6, 1.15))
 
 
 def static_copy(page: pathlib.Path, folder: pathlib.Path) -> pathlib.Path:
@@ -34,50 +38,66 @@ def static_copy(page: pathlib.Path, folder: pathlib.Path) -> pathlib.Path:
     return static
 
 
-def load(browser, url, ready):
-    driver = browser.driver
-    driver.get("about:blank")
-    driver.get(url)
-    page_ready = f"return document.readyState === 'complete' && ({ready})"
-    deadline = 200
-    while not driver.execute_script(page_ready):
-        deadline -= 1
-        if deadline == 0:
-            raise SystemExit(f"{url} never became ready")
-    return driver.execute_script(TIMES)
+def machine_load():
+    return " ".join(f"{value:.2f}" for value in os.getloadavg())
+
+
+def quartiles(values):
+    low, median, high = statistics.quantiles(values, n=4, method="inclusive")
+    return low, median, high
+
+
+async def measure(browser, pages, runs, rate):
+    async with page_session(browser.driver) as devtools:
+        await devtools.send("Emulation.setCPUThrottlingRate", rate=rate)
+        for url in pages.values():  # one unmeasured load of each
+            await load(devtools, url)
+        times = {name: [] for name in pages}
+        for _ in range(runs):
+            for name, url in pages.items():
+                measured = await load(devtools, url)
+                if name == "game" and not measured["hasReadyMark"]:
+                    raise SystemExit(f"{url} loaded without becoming ready")
+                times[name].append(measured)
+        await devtools.send("Emulation.setCPUThrottlingRate", rate=1)
+        return times
+
+
+def report(times, rate, target):
+    print(f"CPU {'as it is' if rate == 1 else f'slowed {rate} times'}: medians in milliseconds from navigation")
+    print(f"  {'page':8} {'parsed':>8} {'painted':>8} {'ready':>8}")
+    medians = {}
+    for name, loads in times.items():
+        medians[name] = {key: statistics.median(run[key] for run in loads if run[key] is not None)
+                         for key in ("parsed", "paint", "ready")}
+        m = medians[name]
+        print(f"  {name:8} {m['parsed']:8.1f} {m['paint']:8.1f} {m['ready']:8.1f}")
+    # Each game load beside the static load that followed it: a machine whose
+    # load drifts moves both alike.
+    ratios = [game["ready"] / static["ready"] for game, static in zip(times["game"], times["static"])]
+    low, paired, high = quartiles(ratios)
+    verdict = "met" if paired <= target else "NOT met"
+    print(f"  ready, game / static: paired median {paired:.3f} (25th to 75th percentile {low:.3f} to {high:.3f}); "
+          f"ratio of the medians {medians['game']['ready'] / medians['static']['ready']:.3f}; "
+          f"target at most {target:.2f}: {verdict}")
 
 
 def main():
     page = pathlib.Path(sys.argv[1]).resolve()
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+    load_before = os.getloadavg()[0]
+    print(f"machine load (1, 5, 15 minutes) before: {machine_load()}")
+    print(f"page: {page.stat().st_size} bytes; {runs} loads of each page at each CPU speed, taking turns")
     with tempfile.TemporaryDirectory() as folder, Browser() as browser:
         static = static_copy(page, pathlib.Path(folder))
-        pages = {
-            "game": (file_url(page), "document.documentElement.hasAttribute('data-ready')"),
-            "static": (file_url(static), "true"),
-        }
-        for name, (url, ready) in pages.items():  # one unmeasured load of each
-            load(browser, url, ready)
-        times = {name: [] for name in pages}
-        for _ in range(runs):
-            for name, (url, ready) in pages.items():
-                times[name].append(load(browser, url, ready))
-        print(f"{runs} runs of each, taking turns; medians in milliseconds from navigation")
-        print(f"{'page':8} {'parsed':>8} {'painted':>8} {'ready':>8}")
-        medians = {}
-        for name, runs_of_page in times.items():
-            medians[name] = {key: statistics.median(run[key] for run in runs_of_page if run[key] is not None)
-                             for key in ("parsed", "paint", "ready")}
-            m = medians[name]
-            print(f"{name:8} {m['parsed']:8.1f} {m['paint']:8.1f} {m['ready']:8.1f}")
-        ratio = medians["game"]["ready"] / medians["static"]["ready"]
-        # Each game run beside the static run that followed it: a machine
-        # whose load drifts moves both alike.
-        paired = statistics.median(game["ready"] / static["ready"]
-                                   for game, static in zip(times["game"], times["static"]))
-        print(f"ready: game / static = {ratio:.2f} (target at most 1.2); "
-              f"median of the runs' own ratios {paired:.2f}")
-        print(f"page size: {page.stat().st_size} bytes")
+        pages = {"game": file_url(page), "static": file_url(static)}
+        for rate, target in CPU_TARGETS:
+            report(trio.run(measure, browser, pages, runs, rate), rate, target)
+    load_after = os.getloadavg()[0]
+    print(f"machine load (1, 5, 15 minutes) after: {machine_load()}")
+    if max(load_before, load_after) > 1:
+        print("WARNING: the machine's load is above 1: both pages wait for the same busy CPU, which shrinks "
+              "the ratio; these are not figures of a quiet machine.")
 
 
 if __name__ == "__main__":

@@ -7,8 +7,11 @@
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
 # The rules report a bad entry by throwing; without this a throw aborts.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# WebAssembly's own exceptions (in every current browser and in Node.js) keep
+# throwing and catching inside the module: no JavaScript wrapper around each
+# call that may throw, and a smaller module and glue.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
 # Programs built here (the form's markup writer, the rules' tests) run under
 # Node.js. Node's own fetch() cannot read the .wasm beside a script by its

@@ -17,7 +17,7 @@ import urllib.parse
 from page_driver import PHONE, all_misplaced, file_url, static_server
 from page_test_case import PAGE, PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
-LARGEST_PAGE = 200 * 1024
+LARGEST_PAGE = 100 * 1024
 
 
 class PageParts(html.parser.HTMLParser):
@@ -54,7 +54,7 @@ def sha256(text):
 
 
 class TheFile(PageTestCase):
-    def test_one_self_contained_file_of_at_most_200_kb(self):
+    def test_one_self_contained_file_of_at_most_100_kb(self):
         self.assertLessEqual(PAGE.stat().st_size, LARGEST_PAGE)
         parts = PageParts()
         parts.feed(PAGE.read_text())
@@ -116,6 +116,10 @@ class TheFile(PageTestCase):
 
 
 class Title(PageTestCase):
+    def test_the_markup_carries_the_title_of_the_page_under_its_own_name(self):
+        # Shown before the script runs; the script then has no title to set.
+        self.assertEqual(re.search(r"<title>(.*?)</title>", PAGE.read_text()).group(1), "Tsifryanka")
+
     def test_the_title_comes_from_the_page_file_name(self):
         cases = [
             # file name, address's path in the folder, title
