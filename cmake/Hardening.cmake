@@ -1,0 +1,24 @@
+# SPDX-License-Identifier: MIT
+# The hardening a distribution builds its packages with, as Debian's
+# dpkg-buildflags gives it, for every Linux build: the stack protector,
+# fortified libc calls, the control-flow protection notes, format strings
+# that must be literals, and a position-independent executable whose
+# relocations are resolved at start and then read-only.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
+    return()
+endif()
+
+add_compile_options(-fstack-protector-strong -fcf-protection -Wformat -Werror=format-security)
+add_link_options(-Wl,-z,relro -Wl,-z,now)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported()
+
+# The fortified calls are chosen by the optimiser: without optimisation glibc
+# warns and fortifies nothing, so only the optimised build types get them.
+# Under the sanitizers they are left out too: AddressSanitizer checks the
+# same calls itself, to the byte, and the fortified forms would stand in the
+# way of its checks.
+if(NOT TSIFRYANKA_SANITIZE)
+    add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
+endif()
