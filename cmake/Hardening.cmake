@@ -1,12 +1,22 @@
 # SPDX-License-Identifier: MIT
-# The hardening a distribution builds its packages with, as Debian's
-# dpkg-buildflags gives it, for every Linux build: the stack protector,
-# fortified libc calls, the control-flow protection notes, format strings
-# that must be literals, and a position-independent executable whose
-# relocations are resolved at start and then read-only.
+# The hardening of what is built for Windows and for Linux.
+if(MINGW)
+    # The Windows executable: the stack protector, its library linked in
+    # statically; it seeds the guard from advapi32, which every Windows has.
+    # The linker marks the executable for address space randomisation, high
+    # addresses too, and data that never run, by default.
+    add_compile_options(-fstack-protector-strong)
+    add_link_options(-fstack-protector-strong)
+    return()
+endif()
 if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux" OR NOT CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     return()
 endif()
+
+# Every Linux build, as Debian's dpkg-buildflags hardens its packages: the
+# stack protector, the control-flow protection marks, format strings that
+# must be literals, fortified libc calls, and a position-independent
+# executable whose relocations are resolved at start and then read-only.
 
 add_compile_options(-fstack-protector-strong -fcf-protection -Wformat -Werror=format-security)
 add_link_options(-Wl,-z,relro -Wl,-z,now)
