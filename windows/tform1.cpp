@@ -296,8 +296,11 @@ void TForm1::createControls(HINSTANCE instance)
     RECT sheetArea{0, 0, pages.rect.width, pages.rect.height};
     TabCtrl_AdjustRect(pageControl, FALSE, &sheetArea);
     OffsetRect(&sheetArea, pages.rect.left, pages.rect.top);
-    for (const Name sheet : kSheets)
-        controls_[static_cast<std::size_t>(sheet)] = createSheet(handle(), control_id::of(sheet), sheetArea, boxes_);
+    for (const Name sheet : kSheets) {
+        const HWND created = createSheet(handle(), control_id::of(sheet), sheetArea, boxes_);
+        SetWindowTextW(created, widen(form::control(sheet).text).c_str());  // a screen reader's name for the page
+        controls_[static_cast<std::size_t>(sheet)] = created;
+    }
     // The sheets lie over the tab strip's page area; the strip stays the
     // first tab stop of the round that Tab walks.
     SetWindowPos(pageControl, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
