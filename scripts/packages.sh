@@ -47,6 +47,7 @@ test_packages=(
     python3-pyatspi gir1.2-atspi-2.0    # reading the window through that bus
     wine wine64                         # running the Windows build
     dpkg-dev file desktop-file-utils appstream lintian  # the install and package checks
+    devscripts                          # hardening-check, on the packaged program
 )
 
 install_missing() {

@@ -125,8 +125,11 @@ HWND createPageControl(HWND window, HINSTANCE instance, HFONT font, Controls &co
     RECT sheetArea{0, 0, pages.rect.width, pages.rect.height};
     TabCtrl_AdjustRect(pageControl, FALSE, &sheetArea);
     OffsetRect(&sheetArea, pages.rect.left, pages.rect.top);
-    for (const Name sheet : kSheets)
-        controls[static_cast<std::size_t>(sheet)] = createSheet(window, control_id::of(sheet), sheetArea);
+    for (const Name sheet : kSheets) {
+        const HWND created = createSheet(window, control_id::of(sheet), sheetArea);
+        SetWindowTextW(created, widen(form::control(sheet).text).c_str());  // a screen reader's name for the page
+        controls[static_cast<std::size_t>(sheet)] = created;
+    }
     // The sheets lie over the tab strip's page area; the strip stays the
     // first tab stop of the round that Tab walks.
     SetWindowPos(pageControl, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -78,6 +78,9 @@ if ! diff -u "$first/dist/SHA256SUMS" "$second/dist/SHA256SUMS"; then
     done <"$first/dist/SHA256SUMS"
     fail "the two builds differ (kept in $work)"
 fi
+# The release's own package is hardened as the distribution hardens its own.
+"$(dirname "${BASH_SOURCE[0]}")/hardening_check.sh" "$first/build-release/qt" "$first"/dist/tsifryanka_*.deb \
+    || fail "the release's package is not hardened"
 echo "reproducible check: commit ${commit:0:12} built twice to the same bytes:"
 cat "$first/dist/SHA256SUMS"
 rm -rf "$work"

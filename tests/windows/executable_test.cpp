@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 extern std::wstring gameExecutable;
 
@@ -75,6 +80,38 @@ TEST(Executable, CarriesItsIconAndItsManifest)
     for (const char *absent : {"<trustInfo", "<compatibility", "<application", "dpiAware"})
         EXPECT_EQ(text.find(absent), std::string::npos) << absent;
     FreeLibrary(module);
+}
+
+// The executable's own header, read from the file as the loader reads it:
+// it may be loaded at any address, high ones too, its relocations are there
+// to let it, and its data are never run as code.
+TEST(Executable, AsksForAddressSpaceRandomisationAndNoExecutableData)
+{
+    std::ifstream file(std::filesystem::path(gameExecutable), std::ios::binary);
+    const std::vector<char> image{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    ASSERT_GT(image.size(), sizeof(IMAGE_DOS_HEADER));
+    IMAGE_DOS_HEADER dos{};
+    std::memcpy(&dos, image.data(), sizeof dos);
+    ASSERT_EQ(dos.e_magic, IMAGE_DOS_SIGNATURE);
+    ASSERT_GE(dos.e_lfanew, 0);
+    ASSERT_LE(static_cast<std::size_t>(dos.e_lfanew) + sizeof(IMAGE_NT_HEADERS64), image.size());
+    IMAGE_NT_HEADERS64 headers{};
+    std::memcpy(&headers, image.data() + dos.e_lfanew, sizeof headers);
+    ASSERT_EQ(headers.Signature, IMAGE_NT_SIGNATURE);
+    ASSERT_EQ(headers.OptionalHeader.Magic, IMAGE_NT_OPTIONAL_HDR64_MAGIC);
+
+    const struct {
+        WORD flag;
+        const char *name;
+    } wanted[] = {
+        {IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE, "DYNAMIC_BASE"},
+        {IMAGE_DLLCHARACTERISTICS_HIGH_ENTROPY_VA, "HIGH_ENTROPY_VA"},
+        {IMAGE_DLLCHARACTERISTICS_NX_COMPAT, "NX_COMPAT"},
+    };
+    for (const auto &w : wanted)
+        EXPECT_TRUE(headers.OptionalHeader.DllCharacteristics & w.flag) << w.name;
+    EXPECT_FALSE(headers.FileHeader.Characteristics & IMAGE_FILE_RELOCS_STRIPPED);
+    EXPECT_GT(headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_BASERELOC].Size, 0u);
 }
 
 } // namespace
