@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleOption>
 #include <QTabBar>
@@ -65,11 +66,40 @@ void ApplicationStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
+// A menu bar that holds the keyboard with no list open (after Alt or F10,
+// or Escape in the list) takes every key; some styles, Fusion among them,
+// would draw its chosen item as plain as the rest. It is drawn as with its
+// list open, so that the player sees where the keys go.
+void ApplicationStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                   const QWidget *widget) const
+{
+    if (element == CE_MenuBarItem && (option->state & State_Selected) && !(option->state & State_Sunken)
+        && qobject_cast<const QMenuBar *>(widget) && widget->hasFocus()) {
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
+            QStyleOptionMenuItem open = *item;
+            open.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &open, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
 int ApplicationStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
                                 QStyleHintReturn *returnData) const
 {
-    if (hint == SH_MenuBar_AltKeyNavigation)
+    switch (hint) {
+    case SH_MenuBar_AltKeyNavigation:
         return 1;
+    // The tab changes only by a click or the keyboard: a turn of the wheel
+    // over the strip would start a new game or leave the one under way.
+    case SH_TabBar_AllowWheelScrolling:
+    // The boxes' OK is a word alone, as the system's is.
+    case SH_DialogButtonBox_ButtonsHaveIcons:
+        return 0;
+    default:
+        break;
+    }
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 

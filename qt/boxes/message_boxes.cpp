@@ -2,22 +2,20 @@
 #include "message_boxes.h"
 
 #include "failure_text.h"
+#include "message_dialog.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 
 namespace {
 
 void showBox(QMessageBox::Icon icon, const QString &text)
 {
-    QMessageBox box(icon, QApplication::applicationName(), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
-    box.setWindowModality(Qt::ApplicationModal);
     // Closing the box gives the focus back where it was.
     QPointer<QWidget> previouslyActive = QApplication::activeWindow();
+    const QScreen *screen = previouslyActive ? previouslyActive->screen() : QGuiApplication::primaryScreen();
+    MessageDialog box(text, icon, screen ? screen->availableGeometry() : QRect(0, 0, 640, 480));
     box.exec();
     if (previouslyActive)
         previouslyActive->activateWindow();

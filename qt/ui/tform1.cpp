@@ -3,6 +3,7 @@
 #include "ui_tform1.h"
 
 #include "form_description.h"
+#include "menu_bar_keys.h"
 #include "message_boxes.h"
 #include "window_placement.h"
 
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScreen>
-#include <QShortcut>
 #include <QTabBar>
 
 #include <stdexcept>
@@ -160,10 +160,7 @@ void TForm1::setUpKeyboard()
     pages().tabBar()->setFocusPolicy(Qt::StrongFocus);
     pages().setFocus();
     pages().installEventFilter(this);
-    // F10 opens the menu, as Alt does, for a player without a mouse.
-    auto *openMenu = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    connect(openMenu, &QShortcut::activated, this,
-            [this] { menuBar()->setActiveAction(ui->N1->menuAction()); });
+    new MenuBarKeys(*this);  // F10, and the entry's selection kept while the menu bar has the keys
     for (QRadioButton *button : levelButtons_)
         button->installEventFilter(this);
     setCheckedLevelButtonAsOnlyTabStop();

@@ -50,7 +50,7 @@ xdotool type --delay 20 abc
 xdotool key Tab Tab space
 answer_box "error box"
 xdotool windowfocus --sync "$window"
-xdotool key F10 Up Return            # the menu, its last item: "Выход"
+xdotool key F10 Down Down Return     # the menu chosen, its list, its last item: "Выход"
 
 for _ in $(seq 100); do
     if ! kill -0 "$pid" 2>/dev/null; then

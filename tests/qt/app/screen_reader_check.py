@@ -3,7 +3,10 @@
 """Plays one guess through the accessibility bus, as a screen reader user's
 tools see the game: every control is found by its role and name, the entry is
 filled in and the button pressed through their interfaces, and the new history
-line and answer are read back. Keys go in through xdotool, as a player's would.
+line and answer are read back. Then the menu is reached by Alt and F10 and
+left again, and what is typed afterwards is read back from the entry, or seen
+to go nowhere while the menu holds the keyboard. Keys go in through xdotool,
+as a player's would.
 
 Usage: screen_reader_check.py PROGRAM (inside with_accessibility_bus.sh)."""
 import re
@@ -114,6 +117,27 @@ try:
     if len(answer) != 1:
         fail('no single answer label: %s' % answer)
     print('screen reader check: read "%s" and "%s"' % (line.name, answer[0]))
+
+    # Keys, whether the menu "Файл" is chosen afterwards, and where a typed 5 goes.
+    menu = named(window, 'menu item', 'Файл')
+    for keys, chosen in [(['alt'], True), (['alt', 'Escape'], False), (['F10'], True), (['F10', 'Escape'], False),
+                         (['alt', 'Down', 'Escape'], True), (['alt', 'Down', 'Escape', 'Escape'], False),
+                         (['F10', 'Down', 'Escape', 'Escape'], False)]:
+        entry.queryEditableText().setTextContents('')
+        entry.queryComponent().grabFocus()
+        wait_for(lambda: True if entry.getState().contains(pyatspi.STATE_FOCUSED) else None, 'the entry focused')
+        subprocess.run(['xdotool', 'key', '--delay', '50'] + keys, check=True)
+        wait_for(lambda: True if menu.getState().contains(pyatspi.STATE_FOCUSED) == chosen else None,
+                 '"Файл" %s after %s' % ('chosen' if chosen else 'left', ', '.join(keys)))
+        subprocess.run(['xdotool', 'type', '--delay', '50', '5'], check=True)
+        time.sleep(0.3)
+        landed = entry.queryText().getText(0, -1)
+        if landed != ('' if chosen else '5'):
+            fail('after %s and 5 the entry reads "%s"' % (', '.join(keys), landed))
+        if chosen:
+            subprocess.run(['xdotool', 'key', 'Escape'], check=True)
+            wait_for(lambda: None if menu.getState().contains(pyatspi.STATE_FOCUSED) else True, 'the menu left')
+    print('screen reader check: the menu keys take the keyboard and give it back')
 finally:
     program.terminate()
     program.wait(timeout=10)

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "application_style.h"
+#include "menu_bar_keys.h"
 
 #include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
@@ -24,6 +28,8 @@ private slots:
     void tabWidgetFrameIsFusionsPixelForPixel();
     void groupBoxFrameIsALightBoxWithAGreyEdge();
     void menuBarByAltAndNoOverflowPicture();
+    void menuBarHoldingTheKeyboardShowsItsChoice_data();
+    void menuBarHoldingTheKeyboardShowsItsChoice();
 };
 
 namespace {
@@ -136,6 +142,41 @@ void ApplicationStyleTest::menuBarByAltAndNoOverflowPicture()
     QCOMPARE(ours.styleHint(QStyle::SH_MenuBar_AltKeyNavigation, nullptr, nullptr, nullptr), 1);
     QVERIFY(ours.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, nullptr).isNull());
     QVERIFY(ours.standardIcon(QStyle::SP_ToolBarVerticalExtensionButton, nullptr, nullptr).isNull());
+}
+
+void ApplicationStyleTest::menuBarHoldingTheKeyboardShowsItsChoice_data()
+{
+    QTest::addColumn<QString>("base");
+    for (const QString &base : QStyleFactory::keys())
+        QTest::newRow(qPrintable(base)) << base;
+}
+
+// Over every style the program may meet, the menu the bar has chosen for
+// the keyboard looks chosen, and the bar looks as before once it lets go.
+void ApplicationStyleTest::menuBarHoldingTheKeyboardShowsItsChoice()
+{
+    QFETCH(QString, base);
+    ApplicationStyle ours;
+    ours.setBaseStyle(QStyleFactory::create(base));
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("Игра")));
+    QMenuBar &bar = *window.menuBar();
+    bar.setStyle(&ours);
+    bar.addMenu(QStringLiteral("Файл"))->addAction(QStringLiteral("Новая игра"));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.centralWidget()->setFocus();
+    const QImage atRest = bar.grab().toImage();
+
+    pressLoneAlt(bar);
+    QVERIFY(bar.hasFocus());
+    QVERIFY(bar.activeAction());
+    QVERIFY2(bar.grab().toImage() != atRest, "the chosen menu looks chosen");
+    pressLoneAlt(bar);
+    QVERIFY(!bar.hasFocus());
+    QCOMPARE(bar.grab().toImage(), atRest);
+    bar.setStyle(nullptr);
 }
 
 QTEST_MAIN(ApplicationStyleTest)

@@ -2,6 +2,7 @@
 #include "actions.h"
 
 #include "generators.h"
+#include "message_dialog.h"
 #include "tform1.h"
 
 #include <QAction>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -284,13 +284,12 @@ struct CloseBox final : Action {
     Step step() const override
     {
         return [how = how](const Controls &c) {
-            QMessageBox *box = c.box();
+            MessageDialog *box = c.box();
             if (!box)
                 return;
             switch (how) {
             case Closing::Ok:
-                if (QAbstractButton *ok = box->button(QMessageBox::Ok))
-                    QTest::mouseClick(ok, Qt::LeftButton);
+                QTest::mouseClick(box->okButton(), Qt::LeftButton);
                 break;
             case Closing::Enter: c.press(Qt::Key_Return); break;
             case Closing::Escape: c.press(Qt::Key_Escape); break;

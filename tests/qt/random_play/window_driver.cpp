@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
+#include "message_dialog.h"
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -52,7 +52,7 @@ std::string levelName(const Controls &c)
 
 std::string focusName(const Controls &c)
 {
-    if (QMessageBox *box = c.box())
+    if (MessageDialog *box = c.box())
         return QApplication::activeWindow() == box && box->isAncestorOf(QApplication::focusWidget()) ? "box"
                                                                                                       : "not in the box";
     if (QApplication::activeWindow() != c.form)
@@ -79,9 +79,9 @@ std::string focusName(const Controls &c)
 
 } // namespace
 
-QMessageBox *Controls::box() const
+MessageDialog *Controls::box() const
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    auto *box = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
     return box && box->isVisible() ? box : nullptr;
 }
 
@@ -142,7 +142,7 @@ WindowDriver::~WindowDriver()
             gui_.call([this] {
                 if (QWidget *popup = QApplication::activePopupWidget())
                     popup->close();
-                if (QMessageBox *box = controls_.box())
+                if (MessageDialog *box = controls_.box())
                     box->done(0);
             });
         }
@@ -194,7 +194,7 @@ Observation WindowDriver::observe() const
                                                                                                    : "no");
         seen.emplace_back("focus", focusName(c));
         std::string box = "none";
-        if (const QMessageBox *open = c.box()) {
+        if (const MessageDialog *open = c.box()) {
             box = open->icon() == QMessageBox::Critical ? "error: " : open->icon() == QMessageBox::NoIcon ? "message: " : "other: ";
             box += utf8(open->text());
             if (open->windowTitle() != QApplication::applicationName())

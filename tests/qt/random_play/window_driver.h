@@ -19,7 +19,7 @@
 
 class QLineEdit;
 class QMenu;
-class QMessageBox;
+class MessageDialog;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -42,7 +42,7 @@ struct Controls {
     QMenu *fileMenu = nullptr;
 
     // The open box, if any.
-    QMessageBox *box() const;
+    MessageDialog *box() const;
     // Keys go where the player's keyboard goes: to the window with the focus.
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
     void typeText(const QString &text) const;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "box_answerer.h"
 
-#include <QAbstractButton>
+#include "word_breaking_label.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
@@ -23,25 +24,21 @@ QStringList BoxAnswerer::texts() const
 
 void BoxAnswerer::answerOpenBox()
 {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    auto *box = qobject_cast<MessageDialog *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible())
         return;
     SeenBox seen;
     seen.title = box->windowTitle();
     seen.text = box->text();
     seen.icon = box->icon();
-    for (QAbstractButton *button : box->buttons())
+    for (const QPushButton *button : box->findChildren<QPushButton *>())
         seen.buttons << button->text();
-    QAbstractButton *ok = box->button(QMessageBox::Ok);
-    seen.okIsDefault = ok && box->defaultButton() == ok;
-    seen.okIsEscape = ok && box->escapeButton() == ok;
+    QPushButton *ok = box->okButton();
+    seen.okIsDefault = ok->isDefault();
     seen.modality = box->windowModality();
-    seen.textFormat = box->textFormat();
+    seen.textFormat = box->textLabel().textFormat();
     boxes << seen;
     if (whileOpen)
         whileOpen(*box);
-    if (ok)
-        QTest::mouseClick(ok, Qt::LeftButton);
-    else
-        box->reject();
+    QTest::mouseClick(ok, Qt::LeftButton);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "message_dialog.h"
+
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
@@ -16,7 +18,6 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     bool okIsDefault = false;
-    bool okIsEscape = false;
     Qt::WindowModality modality = Qt::NonModal;
     Qt::TextFormat textFormat = Qt::AutoText;
 };
@@ -33,7 +34,7 @@ public:
     QList<SeenBox> boxes;
     QStringList texts() const;
     // Runs while a box is open, before it is answered.
-    std::function<void(QMessageBox &)> whileOpen;
+    std::function<void(MessageDialog &)> whileOpen;
 
 private:
     void answerOpenBox();

@@ -440,7 +440,7 @@ void FormBehaviourTest::newGameKeyNeedsNoModifiersAndNoOpenBox()
     QCOMPARE(boxes->boxes.size(), 1);
 
     // While a box is open the window takes no input: F2 then starts nothing.
-    boxes->whileOpen = [this](QMessageBox &) { QTest::keyClick(form, Qt::Key_F2); };
+    boxes->whileOpen = [this](MessageDialog &) { QTest::keyClick(form, Qt::Key_F2); };
     QTest::keyClick(control<QLineEdit>("Edit1"), Qt::Key_F2);
     boxes->whileOpen = nullptr;
     QCOMPARE(boxes->texts(), (QStringList{kNewGame, kNewGame}));
