@@ -1,10 +1,16 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "box_answerer.h"
 #include "find_control.h"
+#include "random_source.h"
 #include "tform1.h"
 
+#include <QApplication>
 #include <QObject>
+#include <QTest>
+
+#include <cstdint>
 
 // What the window's tests share: the window under test and its controls by name.
 class FormTest : public QObject {
@@ -16,4 +22,30 @@ protected:
     }
 
     TForm1 *form = nullptr;
+};
+
+// A window shown and active as a player finds it, its secrets drawn from a
+// clock that counts from 1, and every box it opens answered.
+class ShownFormTest : public FormTest {
+protected:
+    void showForm()
+    {
+        now = 1;
+        boxes = new BoxAnswerer;
+        form = new TForm1(random);
+        form->show();
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    void closeForm()
+    {
+        delete form;
+        form = nullptr;
+        delete boxes;
+        boxes = nullptr;
+    }
+
+    std::uint64_t now = 1;
+    ClockSeededRandom random{[this] { return now++; }};
+    BoxAnswerer *boxes = nullptr;
 };

@@ -60,7 +60,7 @@ public:
 } // namespace
 
 // The window played as a player plays it, with the mouse and the keyboard.
-class FormBehaviourTest : public FormTest {
+class FormBehaviourTest : public ShownFormTest {
     Q_OBJECT
 
 private slots:
@@ -102,25 +102,16 @@ private:
         QTest::keyClick(focused(), static_cast<Qt::Key>(key), modifiers);
     }
 
-    std::uint64_t now = 1;
-    ClockSeededRandom random{[this] { return now++; }};
-    BoxAnswerer *boxes = nullptr;
 };
 
 void FormBehaviourTest::init()
 {
-    now = 1;
-    boxes = new BoxAnswerer;
-    form = new TForm1(random);
-    form->show();
-    QApplication::setActiveWindow(form);
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    showForm();
 }
 
 void FormBehaviourTest::cleanup()
 {
-    delete form;
-    delete boxes;
+    closeForm();
 }
 
 QStringList FormBehaviourTest::historyLines() const

@@ -15,7 +15,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
-class KeysTest : public FormTest {
+class KeysTest : public ShownFormTest {
     Q_OBJECT
 
 private slots:
@@ -41,26 +41,16 @@ private:
     }
     void playOneGuess();
 
-    std::uint64_t now = 1;
-    ClockSeededRandom random{[this] { return now++; }};
-    BoxAnswerer *boxes = nullptr;
 };
 
 void KeysTest::init()
 {
-    now = 1;
-    boxes = new BoxAnswerer;
-    form = new TForm1(random);
-    form->show();
-    QApplication::setActiveWindow(form);
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    showForm();
 }
 
 void KeysTest::cleanup()
 {
-    delete form;
-    form = nullptr;
-    delete boxes;
+    closeForm();
 }
 
 // The play tab with a game of one line of history.

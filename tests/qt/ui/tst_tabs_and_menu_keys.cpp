@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(Way)
 
 // How the player moves between the tabs, and how the keyboard reaches the
 // menu bar and leaves it, in the window as a player sees it.
-class TabsAndMenuKeysTest : public FormTest {
+class TabsAndMenuKeysTest : public ShownFormTest {
     Q_OBJECT
 
 private slots:
@@ -44,24 +44,16 @@ private:
     void reachTab(Way way, int tab);
     QString menuShows(const QImage &idleBar) const;
 
-    std::uint64_t now = 1;
-    ClockSeededRandom random{[this] { return now++; }};
-    BoxAnswerer *boxes = nullptr;
 };
 
 void TabsAndMenuKeysTest::init()
 {
-    boxes = new BoxAnswerer;
-    form = new TForm1(random);
-    form->show();
-    QApplication::setActiveWindow(form);
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    showForm();
 }
 
 void TabsAndMenuKeysTest::cleanup()
 {
-    delete form;
-    delete boxes;
+    closeForm();
 }
 
 void TabsAndMenuKeysTest::reachTab(Way way, int tab)
