@@ -257,10 +257,8 @@ std::vector<SeenBox> GameProcess::selectTab(int index)
     return act(control(form::Name::PageControl1), TCM_SETCURFOCUS, static_cast<WPARAM>(index));
 }
 
-std::vector<SeenBox> GameProcess::pressKeys(const std::vector<WORD> &keys, const std::function<bool()> &done)
+void appendChord(std::vector<INPUT> &strokes, const std::vector<WORD> &keys)
 {
-    SetForegroundWindow(main_);
-    std::vector<INPUT> strokes;
     for (WORD key : keys) {
         INPUT down{};
         down.type = INPUT_KEYBOARD;
@@ -274,6 +272,13 @@ std::vector<SeenBox> GameProcess::pressKeys(const std::vector<WORD> &keys, const
         up.ki.dwFlags = KEYEVENTF_KEYUP;
         strokes.push_back(up);
     }
+}
+
+std::vector<SeenBox> GameProcess::pressKeys(const std::vector<WORD> &keys, const std::function<bool()> &done)
+{
+    SetForegroundWindow(main_);
+    std::vector<INPUT> strokes;
+    appendChord(strokes, keys);
     SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
     std::vector<SeenBox> seen;
     for (DWORD waited = 0; !done(); waited += 10) {

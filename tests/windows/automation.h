@@ -67,6 +67,10 @@ private:
     HWND application_ = nullptr;
 };
 
+// Keyboard input for keys held down together and let go in reverse, added
+// to strokes.
+void appendChord(std::vector<INPUT> &strokes, const std::vector<WORD> &keys);
+
 // The top-level windows of a process with the given class, visible or not.
 std::vector<HWND> windowsOf(DWORD processId, const wchar_t *windowClass);
 std::wstring windowClassOf(HWND window);

@@ -32,21 +32,8 @@ std::vector<SeenBox> type(GameProcess &game, const std::vector<Chord> &chords, c
 {
     SetForegroundWindow(game.mainWindow());
     std::vector<INPUT> strokes;
-    for (std::size_t i = 0; i + 1 < chords.size(); ++i) {
-        for (WORD key : chords[i]) {
-            INPUT down{};
-            down.type = INPUT_KEYBOARD;
-            down.ki.wVk = key;
-            strokes.push_back(down);
-        }
-        for (auto key = chords[i].rbegin(); key != chords[i].rend(); ++key) {
-            INPUT up{};
-            up.type = INPUT_KEYBOARD;
-            up.ki.wVk = *key;
-            up.ki.dwFlags = KEYEVENTF_KEYUP;
-            strokes.push_back(up);
-        }
-    }
+    for (std::size_t i = 0; i + 1 < chords.size(); ++i)
+        appendChord(strokes, chords[i]);
     SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
     return game.pressKeys(chords.back(), done);
 }
