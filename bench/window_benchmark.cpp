@@ -35,7 +35,6 @@ std::unique_ptr<TForm1> playingWindow(RandomSource &random)
     pages->blockSignals(true);
     pages->setCurrentIndex(0);
     pages->blockSignals(false);
-    form->FormCreate();
     form->findChild<QPushButton *>(QStringLiteral("Button1"))->setEnabled(true);
     form->show();
     QApplication::processEvents();
@@ -48,17 +47,18 @@ void judgedThroughTheWindow(benchmark::State &state)
     auto form = playingWindow(random);
     auto *entry = form->findChild<QLineEdit *>(QStringLiteral("Edit1"));
     auto *history = form->findChild<QTableWidget *>(QStringLiteral("ListBox1"));
+    auto *guessButton = form->findChild<QPushButton *>(QStringLiteral("Button1"));
     // Out of the range of a game that was never drawn: scored, never a win.
     entry->setText(QStringLiteral("999"));
 
     const long before = residentKilobytes();
     for (long i = 0; i < state.range(0); ++i)
-        form->Button1Click();
+        guessButton->click();
     QApplication::processEvents();
     const long after = residentKilobytes();
 
     for (auto _ : state) {
-        form->Button1Click();
+        guessButton->click();
         QApplication::processEvents();
     }
     state.counters["history_lines"] = static_cast<double>(history->rowCount());
