@@ -1,9 +1,17 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Packs the page into one self-contained HTML file: the form's markup and
-layout, the style, the script with its WebAssembly inlined, the icon as a
-data: address, and a Content-Security-Policy that allows exactly that script
-and that style by their hashes."""
+layout, the style, the script, its WebAssembly inlined as base64 in a data
+block beside it, the icon as a data: address, and a Content-Security-Policy
+that allows exactly that script and that style by their hashes.
+
+Start-up pays for every byte the browser hashes, scans or paints before the
+game can take a guess. The WebAssembly sits in a data block (a script of
+type text/plain, which is never run), so the browser neither hashes it for
+the policy nor hands it to the JavaScript parser: the script reads it from
+there. The template's expect link keeps the browser from painting until the
+parser has passed the script, so the form is first drawn built, in one
+layout, instead of half parsed and then again."""
 
 import argparse
 import base64
@@ -81,7 +89,7 @@ def main() -> None:
     script = (
         'var Module={wasmBinary:function(t){if(Uint8Array.fromBase64)return Uint8Array.fromBase64(t);'
         't=atob(t);for(var b=new Uint8Array(t.length),i=0;i<t.length;++i)b[i]=t.charCodeAt(i);return b}'
-        '("' + wasm + '")};\n'
+        '(document.getElementById("CoreWasm").text)};\n'
         + given.script.read_text()
     )
     title = given.title.read_text().strip()
@@ -107,6 +115,7 @@ def main() -> None:
         "STYLE": style,
         "FORM": markup,
         "SCRIPT": script,
+        "WASM": wasm,
     }
     # One pass over the template: a value that holds a placeholder's name
     # (a style or a script may) goes in as it is.

@@ -5,8 +5,9 @@ loaded and the form built: the page's "tsifryanka-ready" mark), in headless
 Chromium, against a static page with the same markup and style and no
 script (until its load event ends). Each load follows a blank page; the two
 pages take turns, first with the CPU as it is, then slowed 6 times as on a
-low-end phone. Prints the machine's load before and after, medians, and the
-median of each pair's own ratio with its 25th and 75th percentiles.
+low-end phone. Prints the machine's load before and after, the share of a
+CPU other processes used meanwhile, medians, and the median of each pair's
+own ratio with its 25th and 75th percentiles.
 
 Usage: page_startup.py PAGE [runs of each page and CPU, default 30]"""
 
@@ -16,6 +17,7 @@ import re
 import statistics
 import sys
 import tempfile
+import time
 
 import trio
 
@@ -29,9 +31,10 @@ CPU_TARGETS = ((1, 1.10), (6, 1.15))
 
 
 def static_copy(page: pathlib.Path, folder: pathlib.Path) -> pathlib.Path:
-    """The page without its script (nor the script's hash in its policy)."""
+    """The page without its scripts, the WebAssembly's data block among them
+    (nor the script's hash in its policy)."""
     text = page.read_text()
-    text = re.sub(r"<script>.*?</script>", "", text, flags=re.DOTALL)
+    text = re.sub(r"<script\b[^>]*>.*?</script>\n?", "", text, flags=re.DOTALL)
     text = re.sub(r"script-src [^;]*; ", "", text)
     static = folder / "static.html"
     static.write_text(text)
@@ -40,6 +43,30 @@ def static_copy(page: pathlib.Path, folder: pathlib.Path) -> pathlib.Path:
 
 def machine_load():
     return " ".join(f"{value:.2f}" for value in os.getloadavg())
+
+
+def others_cpu_seconds(browser):
+    """The processor time used so far by every process but this benchmark
+    and its browser, with that of their children that have ended. The
+    browser's own processes raise the machine's load while it runs, so the
+    load after says little of what else ran beside it; this does."""
+    processes = {}
+    for entry in pathlib.Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            fields = (entry / "stat").read_text().rsplit(")", 1)[1].split()
+        except (OSError, IndexError):
+            continue
+        # After the name: state, parent, ..., then user, system, children's user, children's system.
+        processes[int(entry.name)] = (int(fields[1]), sum(int(value) for value in fields[11:15]))
+    ours = {os.getpid(), browser.driver.service.process.pid}
+    for pid in sorted(processes):  # a child's number is mostly above its parent's
+        if processes[pid][0] in ours:
+            ours.add(pid)
+    for _ in range(3):  # and the few whose numbers wrapped round
+        ours |= {pid for pid, (parent, _) in processes.items() if parent in ours}
+    return sum(time for pid, (_, time) in processes.items() if pid not in ours) / os.sysconf("SC_CLK_TCK")
 
 
 def quartiles(values):
@@ -91,13 +118,16 @@ def main():
     with tempfile.TemporaryDirectory() as folder, Browser() as browser:
         static = static_copy(page, pathlib.Path(folder))
         pages = {"game": file_url(page), "static": file_url(static)}
+        started, others_before = time.monotonic(), others_cpu_seconds(browser)
         for rate, target in CPU_TARGETS:
             report(trio.run(measure, browser, pages, runs, rate), rate, target)
-    load_after = os.getloadavg()[0]
-    print(f"machine load (1, 5, 15 minutes) after: {machine_load()}")
-    if max(load_before, load_after) > 1:
-        print("WARNING: the machine's load is above 1: both pages wait for the same busy CPU, which shrinks "
-              "the ratio; these are not figures of a quiet machine.")
+        others = (others_cpu_seconds(browser) - others_before) / (time.monotonic() - started)
+    print(f"machine load (1, 5, 15 minutes) after: {machine_load()}, the browser's own among it")
+    print(f"other processes used {others:.0%} of one CPU while it ran")
+    if load_before > 1 or others > 0.1:
+        print("WARNING: the machine was busy (load above 1 before, or other processes above 10 % of a CPU): "
+              "both pages wait for the same busy CPU, which shrinks the ratio; these are not figures of a quiet "
+              "machine.")
 
 
 if __name__ == "__main__":

@@ -28,7 +28,7 @@ import trio
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
 from page_driver import Browser, file_url  # noqa: E402
-from devtools import TIMES, navigate, page_session  # noqa: E402
+from devtools import main_thread_events, navigate, page_session, trace_load  # noqa: E402
 from page_startup import static_copy  # noqa: E402
 
 MARKS = """(function () {
@@ -72,10 +72,11 @@ def digest(text):
 
 def marked_copy(page, folder):
     text = page.read_text()
-    found = re.search(r"<script>(.*?)</script>", text, flags=re.DOTALL)
+    found = re.search(r'<script id="PageScript">(.*?)</script>', text, flags=re.DOTALL)
     decoding, rest = found.group(1).split("\n", 1)
     script = "performance.mark('tsifryanka-script-start');" + decoding + "\nperformance.mark('tsifryanka-decoded');\n" + rest
-    text = text[:found.start()] + "<script>" + MARKS + "</script><script>" + script + "</script>" + text[found.end():]
+    text = (text[:found.start()] + "<script>" + MARKS + '</script><script id="PageScript">' + script + "</script>"
+            + text[found.end():])
     text = re.sub(r"script-src [^;]*?'wasm-unsafe-eval'",
                   lambda _: f"script-src {digest(MARKS)} {digest(script)} 'wasm-unsafe-eval'", text, count=1)
     copy = folder / page.name
@@ -83,27 +84,10 @@ def marked_copy(page, folder):
     return copy
 
 
-async def trace_load(devtools, url):
-    await navigate(devtools, "about:blank")
-    devtools.forget("Tracing.dataCollected")
-    await devtools.send("Tracing.start", transferMode="ReportEvents",
-                        traceConfig={"includedCategories": CATEGORIES})
-    await navigate(devtools, url)
-    with trio.fail_after(30):
-        while (await devtools.evaluate(TIMES))["paint"] is None:
-            await trio.sleep(0.01)
-    await devtools.send("Tracing.end")
-    await devtools.next_event("Tracing.tracingComplete")
-    return [event for chunk in devtools.forget("Tracing.dataCollected") for event in chunk["value"]]
-
-
 def durations(events, url):
     """The parts of one load, in milliseconds."""
-    start = next(e for e in events if e["name"] == "navigationStart"
-                 and e.get("args", {}).get("data", {}).get("documentLoaderURL") == url)
-    main_thread = (start["pid"], start["tid"])
-    ours = sorted((e for e in events if (e["pid"], e["tid"]) == main_thread and e["ts"] >= start["ts"]),
-                  key=lambda e: e["ts"])
+    ours = main_thread_events(events, url)
+    start = ours[0]["ts"]  # the navigation's
     loaded = next(e["ts"] for e in ours if e["name"] == "loadEventEnd")
     paint = next((e["ts"] for e in ours if e["name"] == "firstContentfulPaint"), loaded)
     at = {e["name"][len("tsifryanka-"):]: e["ts"] for e in ours if e["name"].startswith("tsifryanka-")}
@@ -116,7 +100,7 @@ def durations(events, url):
     until = max(paint, at.get("ready", paint))
     parts["style and layout until the first paint and the ready mark"] = sum(
         e.get("dur", 0) for e in ours if e["name"] in ("UpdateLayoutTree", "Layout") and e["ts"] < until) / 1000
-    parts["ready, from navigation"] = (at.get("ready", loaded) - start["ts"]) / 1000
+    parts["ready, from navigation"] = (at.get("ready", loaded) - start) / 1000
     return parts
 
 
@@ -128,7 +112,7 @@ async def measure(browser, pages, loads, rate):
         measured = {name: [] for name in pages}
         for _ in range(loads):
             for name, url in pages.items():
-                measured[name].append(durations(await trace_load(devtools, url), url))
+                measured[name].append(durations(await trace_load(devtools, url, CATEGORIES), url))
         return measured
 
 

@@ -45,7 +45,8 @@ class Packing(unittest.TestCase):
         self.assertEqual(status, 0, said)
         self.assertIn("/* @SCRIPT@ @FORM@ */", page)
         self.assertIn("var names = '@STYLE@ @POLICY@ @TITLE@';", page)
-        self.assertEqual((page.count("<script>"), page.count("<style>"), page.count('id="Form1"')), (1, 1, 1))
+        self.assertEqual((page.count("<script"), page.count("<style>"), page.count('id="Form1"')), (2, 1, 1))
+        self.assertIn('<script type="text/plain" id="CoreWasm">AGFzbQEAAAA=</script>', page)
         self.assertIn("<title>Tsifryanka</title>", page)
         self.assertIn("@container (min-width: 464px) { .Form { margin: 16px auto } }", page)
 

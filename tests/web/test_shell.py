@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The page as a file: served from disk and from a static server, its title
-from its own file name, its icon, its size, its policy, and the narrow screen
-of a phone."""
+from its own file name, its icon, its size, its policy, its first paint, and
+the narrow screen of a phone."""
 
 import base64
 import hashlib
@@ -14,6 +14,9 @@ import shutil
 import tempfile
 import urllib.parse
 
+import trio
+
+from devtools import main_thread_events, page_session, trace_load
 from page_driver import PHONE, all_misplaced, file_url, static_server
 from page_test_case import PAGE, PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
@@ -21,13 +24,15 @@ LARGEST_PAGE = 100 * 1024
 
 
 class PageParts(html.parser.HTMLParser):
-    """The page's addresses, inline scripts and styles, and attributes a
-    strict policy would refuse."""
+    """The page's addresses, inline scripts, data blocks (scripts of a type
+    that is never run) and styles, and attributes a strict policy would
+    refuse."""
 
     def __init__(self):
         super().__init__()
-        self.addresses, self.scripts, self.styles, self.refused, self.policy = [], [], [], [], None
-        self._in = None
+        self.addresses, self.refused, self.policy = [], [], None
+        self.scripts, self.data_blocks, self.styles = [], {}, []
+        self._text = None
 
     def handle_starttag(self, tag, attrs):
         attrs = dict(attrs)
@@ -35,18 +40,22 @@ class PageParts(html.parser.HTMLParser):
         self.refused += [f"{tag} {name}" for name in attrs if name.startswith("on") or name == "style"]
         if tag == "meta" and attrs.get("http-equiv", "").lower() == "content-security-policy":
             self.policy = attrs["content"]
-        self._in = tag if tag in ("script", "style") else None
-        if self._in:
-            (self.scripts if tag == "script" else self.styles).append("")
+        if tag == "style":
+            self._text = self.styles
+        elif tag == "script" and attrs.get("type", "text/javascript") == "text/javascript":
+            self._text = self.scripts
+        elif tag == "script":
+            self._text = self.data_blocks.setdefault(attrs.get("type"), [])
+        else:
+            return
+        self._text.append("")
 
     def handle_endtag(self, tag):
-        self._in = None
+        self._text = None
 
     def handle_data(self, data):
-        if self._in == "script":
-            self.scripts[-1] += data
-        elif self._in == "style":
-            self.styles[-1] += data
+        if self._text is not None:
+            self._text[-1] += data
 
 
 def sha256(text):
@@ -59,7 +68,7 @@ class TheFile(PageTestCase):
         parts = PageParts()
         parts.feed(PAGE.read_text())
         self.assertTrue(parts.addresses)
-        self.assertEqual([a for a in parts.addresses if not a.startswith("data:")], [])
+        self.assertEqual([a for a in parts.addresses if not a.startswith(("data:", "#"))], [])
         # Nothing was fetched: the page made no request of its own.
         self.assertEqual(self.browser.driver.execute_script(
             "return performance.getEntriesByType('resource').map(e => e.name)"), [])
@@ -79,6 +88,10 @@ class TheFile(PageTestCase):
             "trusted-types": ["'none'"],
         })
         self.assertEqual((len(parts.scripts), len(parts.styles), parts.refused), (1, 1, []))
+        # The WebAssembly is inlined as data that is never run.
+        (wasm,) = parts.data_blocks["text/plain"]
+        self.assertEqual(base64.b64decode(wasm)[:4], b"\0asm")
+        self.assertEqual(list(parts.data_blocks), ["text/plain"])
 
     def test_no_string_reaches_a_markup_sink_nor_makes_a_trusted_types_policy(self):
         page = self.page
@@ -113,6 +126,32 @@ class TheFile(PageTestCase):
             # Nothing is kept.
             self.assertEqual(self.browser.driver.execute_script(
                 "return [document.cookie, localStorage.length, sessionStorage.length]"), ["", 0, 0])
+
+
+class StartUp(PageTestCase):
+    def test_the_form_is_first_painted_built(self):
+        # A slow phone's browser would otherwise paint the form half parsed,
+        # before the script has built it, and lay it out again after.
+        url = file_url(PAGE)
+
+        async def traced_loads():
+            async with page_session(self.browser.driver) as devtools:
+                await devtools.send("Emulation.setCPUThrottlingRate", rate=6)
+                try:
+                    return [main_thread_events(await trace_load(devtools, url, ["devtools.timeline",
+                                                                                "blink.user_timing"]), url)
+                            for _ in range(3)]
+                finally:
+                    await devtools.send("Emulation.setCPUThrottlingRate", rate=1)
+
+        for events in trio.run(traced_loads):
+            # From the page's own commit: the blank page before it may still paint.
+            committed = next(i for i, e in enumerate(events)
+                             if e["name"] == "CommitLoad" and e["args"]["data"]["url"] == url)
+            names = [e["name"] for e in events[committed:]]
+            self.assertIn("tsifryanka-ready", names)
+            self.assertNotIn("Paint", names[:names.index("tsifryanka-ready")])
+            self.assertIn("Paint", names)
 
 
 class Title(PageTestCase):

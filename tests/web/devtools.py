@@ -9,6 +9,7 @@ the events WebDriver cannot wait for (a load as it ends, a trace's data).
     async def measure(browser):
         async with page_session(browser.driver) as devtools:
             times = await load(devtools, url)
+            events = await trace_load(devtools, url, ["devtools.timeline"])
 """
 
 import contextlib
@@ -108,3 +109,28 @@ async def load(devtools, url):
             if times["loaded"] and times["paint"] is not None:
                 return times
             await trio.sleep(0.005)
+
+
+async def trace_load(devtools, url, categories):
+    """Loads url after a blank page under a DevTools trace of these
+    categories, until it has painted; returns the trace's events."""
+    await navigate(devtools, "about:blank")
+    devtools.forget("Tracing.dataCollected")
+    await devtools.send("Tracing.start", transferMode="ReportEvents", traceConfig={"includedCategories": categories})
+    await navigate(devtools, url)
+    with trio.fail_after(30):
+        while (await devtools.evaluate(TIMES))["paint"] is None:
+            await trio.sleep(0.01)
+    await devtools.send("Tracing.end")
+    await devtools.next_event("Tracing.tracingComplete")
+    return [event for chunk in devtools.forget("Tracing.dataCollected") for event in chunk["value"]]
+
+
+def main_thread_events(events, url):
+    """The events of the page's main thread from the navigation to url on,
+    in order."""
+    start = next(e for e in events if e["name"] == "navigationStart"
+                 and e.get("args", {}).get("data", {}).get("documentLoaderURL") == url)
+    main_thread = (start["pid"], start["tid"])
+    return sorted((e for e in events if (e["pid"], e["tid"]) == main_thread and e["ts"] >= start["ts"]),
+                  key=lambda e: e["ts"])
