@@ -6,18 +6,22 @@
 #include "random_source.h"
 #include "texts.h"
 
-#include <algorithm>
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace {
 
-bool hasRepeatedDigit(const std::string &digits)
+bool hasRepeatedDigit(std::string_view digits)
 {
-    // Iterator pairs, not ranges: emscripten's C++ library has no range
-    // algorithms yet.
-    std::string sorted = digits;
-    std::sort(sorted.begin(), sorted.end());
-    return std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
+    std::array<bool, 256> seen{};
+    for (const char digit : digits) {
+        bool &before = seen[static_cast<unsigned char>(digit)];
+        if (before)
+            return true;
+        before = true;
+    }
+    return false;
 }
 
 std::string digitText(std::int32_t number)

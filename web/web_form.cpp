@@ -18,17 +18,17 @@ const char *idOf(form::Name name)
 
 void WebForm::clearHistory()
 {
-    whenNoBoxIsOpen([] { page_clear_list(idOf(form::kHistoryList)); });
+    whenNoBoxIsOpen(Update(Update::Kind::ClearHistory));
 }
 
 void WebForm::addHistoryLine(const std::string &line)
 {
-    whenNoBoxIsOpen([line] { page_add_list_line(idOf(form::kHistoryList), line.c_str()); });
+    whenNoBoxIsOpen(Update(Update::Kind::AddHistoryLine, line));
 }
 
 void WebForm::showMessage(const std::string &text)
 {
-    whenNoBoxIsOpen([this, text] { openBox(text, false); });
+    whenNoBoxIsOpen(Update(Update::Kind::ShowMessage, text));
 }
 
 int WebForm::activeTabIndex() const
@@ -44,46 +44,64 @@ std::string WebForm::entryText() const
 
 void WebForm::showInLabel(form::Name label, const std::string &text, std::optional<int> left)
 {
-    whenNoBoxIsOpen([label, text, left] {
-        page_show_in_label(idOf(label), text.c_str(), left.value_or(0), left.has_value());
-    });
+    whenNoBoxIsOpen(Update(Update::Kind::ShowInLabel, text, label, left));
 }
 
 void WebForm::enableGuessButton()
 {
-    whenNoBoxIsOpen([] { page_enable(idOf(form::kGuessButton)); });
+    whenNoBoxIsOpen(Update(Update::Kind::EnableGuessButton));
 }
 
 void WebForm::closeWindow()
 {
-    whenNoBoxIsOpen([] { page_close_window(); });
+    whenNoBoxIsOpen(Update(Update::Kind::CloseWindow));
 }
 
 void WebForm::showError(const std::string &text)
 {
-    whenNoBoxIsOpen([this, text] { openBox(text, true); });
+    whenNoBoxIsOpen(Update(Update::Kind::ShowError, text));
 }
 
 void WebForm::boxClosed()
 {
     boxIsOpen_ = false;
     while (!boxIsOpen_ && !waiting_.empty()) {
-        const std::function<void()> update = std::move(waiting_.front());
-        waiting_.pop_front();
-        update();
+        const Update update = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        make(update);
     }
 }
 
-void WebForm::whenNoBoxIsOpen(std::function<void()> update)
+void WebForm::whenNoBoxIsOpen(Update update)
 {
     if (boxIsOpen_)
         waiting_.push_back(std::move(update));
     else
-        update();
+        make(update);
 }
 
-void WebForm::openBox(const std::string &text, bool isError)
+void WebForm::make(const Update &update)
 {
-    boxIsOpen_ = true;
-    page_show_box(text.c_str(), isError ? 1 : 0);
+    switch (update.kind) {
+    case Update::Kind::ClearHistory:
+        page_clear_list(idOf(form::kHistoryList));
+        break;
+    case Update::Kind::AddHistoryLine:
+        page_add_list_line(idOf(form::kHistoryList), update.text.c_str());
+        break;
+    case Update::Kind::ShowMessage:
+    case Update::Kind::ShowError:
+        boxIsOpen_ = true;
+        page_show_box(update.text.c_str(), update.kind == Update::Kind::ShowError ? 1 : 0);
+        break;
+    case Update::Kind::ShowInLabel:
+        page_show_in_label(idOf(update.label), update.text.c_str(), update.left.value_or(0), update.left.has_value());
+        break;
+    case Update::Kind::EnableGuessButton:
+        page_enable(idOf(form::kGuessButton));
+        break;
+    case Update::Kind::CloseWindow:
+        page_close_window();
+        break;
+    }
 }

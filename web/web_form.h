@@ -3,9 +3,10 @@
 
 #include "form_port.h"
 
-#include <deque>
-#include <functional>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 // The main window as a page: every operation is a DOM call of
 // page_library.js.
@@ -32,9 +33,26 @@ public:
     void boxClosed();
 
 private:
-    void whenNoBoxIsOpen(std::function<void()> update);
-    void openBox(const std::string &text, bool isError);
+    // A window update as data, not as a function object: the page's start-up
+    // pays for every byte of the core, and a std::function per kind of
+    // update cost a sixth of its code.
+    struct Update {
+        enum class Kind { ClearHistory, AddHistoryLine, ShowMessage, ShowError, ShowInLabel, EnableGuessButton, CloseWindow };
+
+        explicit Update(Kind kind, std::string text = {}, form::Name label = {}, std::optional<int> left = {})
+            : kind(kind), text(std::move(text)), label(label), left(left)
+        {
+        }
+
+        Kind kind;
+        std::string text;
+        form::Name label;
+        std::optional<int> left;
+    };
+
+    void whenNoBoxIsOpen(Update update);
+    void make(const Update &update);
 
     bool boxIsOpen_ = false;
-    std::deque<std::function<void()>> waiting_;
+    std::vector<Update> waiting_;
 };
