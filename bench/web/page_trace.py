@@ -3,10 +3,11 @@
 """Where the game's start-up time goes: DevTools traces of the page loaded
 after a blank page, split into parsing its script, decoding the inlined
 WebAssembly, compiling it, instantiating it, the glue's own start-up, the
-page's start (its listeners and FormCreate, up to the ready mark), and the
-style and layout before the first paint (and the ready mark), beside the
-same for the static page (the same markup without script). Medians over the loads, in
-milliseconds.
+page's start (its listeners and FormCreate, up to the ready mark), the
+parser's own work on the markup, the frames painted before the ready mark,
+and the style and layout before the first paint (and the ready mark),
+beside the same for the static page (the same markup without script).
+Medians over the loads, in milliseconds.
 
 The page is measured through a copy that marks its steps: a first script
 times the WebAssembly constructors and the page's start, and the game's
@@ -96,11 +97,18 @@ def durations(events, url):
         at["script"] = max(e["ts"] for e in ours if e["name"] == "EvaluateScript" and e["ts"] < at["script-start"])
         for name, spans in PARTS:
             parts[name] = sum(at[end] - at[begin] for begin, end in spans) / 1000
-    # A slow script can let the browser paint the markup before it.
-    until = max(paint, at.get("ready", paint))
-    parts["style and layout until the first paint and the ready mark"] = sum(
-        e.get("dur", 0) for e in ours if e["name"] in ("UpdateLayoutTree", "Layout") and e["ts"] < until) / 1000
-    parts["ready, from navigation"] = (at.get("ready", loaded) - start) / 1000
+    ready = at.get("ready", loaded)
+
+    def spent(*names, until=ready):
+        return sum(e.get("dur", 0) for e in ours if e["name"] in names and e["ts"] < until) / 1000
+
+    # The parser's own work: tokenizing every byte of the markup, the
+    # script's text and the data block's among it, and building the tree.
+    parts["parsing the markup, without running the script"] = spent("ParseHTML") - spent("EvaluateScript")
+    parts["frames painted before the ready mark"] = sum(1 for e in ours if e["name"] == "Paint" and e["ts"] < ready)
+    parts["style and layout until the first paint and the ready mark"] = spent(
+        "UpdateLayoutTree", "Layout", until=max(paint, ready))
+    parts["ready, from navigation"] = (ready - start) / 1000
     return parts
 
 
