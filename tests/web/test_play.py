@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The game played in the page: its first state, a game to a win and beyond,
-bad entries, levels, "Новая игра" and F2, "Выход", and a game played with
+bad entries, levels, the menu by mouse and by touch, "Новая игра" and F2,
+"Выход", and a game played with
 the keyboard alone."""
 
 import unittest
@@ -45,6 +46,25 @@ class FirstState(PageTestCase):
         self.assertEqual(items, [("Новая игра", "F2", ["Новая игра", "F2"]), ("Выход", None, ["Выход"])])
         page.press(Keys.ESCAPE)
         self.assertFalse(page.by_id("N1Menu").is_displayed())
+
+    def test_the_menu_opened_by_mouse_or_touch_gives_the_focus_back_and_closes_from_outside(self):
+        page = self.page
+        page.click(page.tab("Игра"))
+        page.close_box()
+        entry = page.by_id("Edit1")
+        for way in ("click", "tap"):
+            with self.subTest(way=way):
+                if way == "tap":
+                    self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+                press = getattr(page, way)
+                entry.click()
+                press(page.menu())
+                self.assertTrue(page.by_id("N1Menu").is_displayed())
+                page.press(Keys.ESCAPE)
+                self.assertEqual((page.by_id("N1Menu").is_displayed(), page.focused()), (False, entry))
+                press(page.menu())
+                press(page.by_id("Label1"))
+                self.assertFalse(page.by_id("N1Menu").is_displayed())
 
 
 class Playing(PageTestCase):
