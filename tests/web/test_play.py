@@ -1,8 +1,7 @@
 # SPDX-License-Identifier: MIT
 """The game played in the page: its first state, a game to a win and beyond,
 bad entries, levels, the menu by mouse and by touch, "Новая игра" and F2,
-"Выход", and a game played with
-the keyboard alone."""
+"Выход", and a game played with the keyboard alone."""
 
 import unittest
 
