@@ -10,8 +10,10 @@ game can take a guess. The WebAssembly sits in a data block (a script of
 type text/plain, which is never run), so the browser neither hashes it for
 the policy nor hands it to the JavaScript parser: the script reads it from
 there. The template's expect link keeps the browser from painting until the
-parser has passed the script, so the form is first drawn built, in one
-layout, instead of half parsed and then again."""
+parser has reached the empty template after the script (the script itself
+would not do: the browser may paint once it has begun the script's
+element, before its end), so the form is first drawn built, in one layout,
+instead of half parsed and then again."""
 
 import argparse
 import base64

@@ -13,6 +13,12 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodej
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
+# The page's start-up pays for every byte of the module it decodes and
+# compiles: optimised across files when linked, the module is a tenth
+# smaller.
+add_compile_options(-flto)
+add_link_options(-flto)
+
 # Programs built here (the form's markup writer, the rules' tests) run under
 # Node.js. Node's own fetch() cannot read the .wasm beside a script by its
 # path, which emscripten's loader tries first; without it, it reads the file.
