@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Packs the page into one self-contained HTML file: the form's markup and
-layout, the style, the script, its WebAssembly inlined as base64 in a data
-block beside it, the icon as a data: address, and a Content-Security-Policy
-that allows exactly that script and that style by their hashes.
+layout, the style, the page's script, the core's WebAssembly inlined as
+base64 in a data block with the script that compiles it, the icon as a
+data: address, and a Content-Security-Policy that allows exactly those
+scripts and that style by their hashes.
 
 Start-up pays for every byte the browser hashes, scans or paints before the
 game can take a guess. The WebAssembly sits in a data block (a script of
 type text/plain, which is never run), so the browser neither hashes it for
-the policy nor hands it to the JavaScript parser: the script reads it from
-there. The template's expect link keeps the browser from painting until the
-parser has reached the empty template after the script (the script itself
+the policy nor hands it to the JavaScript parser. It stands in the head, so
+that it compiles off the main thread while the browser parses the form. The
+template's expect link keeps the browser from painting until the parser has
+reached the empty template after the page's script (the script itself
 would not do: the browser may paint once it has begun the script's
 element, before its end), so the form is first drawn built, in one layout,
 instead of half parsed and then again."""
@@ -57,12 +59,13 @@ class ElementBalance(html.parser.HTMLParser):
             self.stray = tag
 
 
-def refuse_early_ends(markup: str, texts: dict) -> None:
-    """Stops the build when a part would end its element before its own end."""
-    for element, text in texts.items():
+def refuse_early_ends(markup: str, texts: list) -> None:
+    """Stops the build when a part (its name, its element, its text) would
+    end its element before its own end."""
+    for name, element, text in texts:
         found = EARLY_ENDS[element].search(text)
         if found:
-            raise SystemExit(f"the {element} holds {found.group(0)!r} and cannot be inlined")
+            raise SystemExit(f"the {name} holds {found.group(0)!r} and cannot be inlined")
     balance = ElementBalance()
     balance.feed(markup)
     balance.close()
@@ -73,7 +76,7 @@ def refuse_early_ends(markup: str, texts: dict) -> None:
 
 def main() -> None:
     arguments = argparse.ArgumentParser(description=__doc__)
-    for name in ("template", "style", "layout", "markup", "title", "icon", "script", "wasm", "output"):
+    for name in ("template", "style", "layout", "markup", "title", "icon", "compile", "script", "wasm", "output"):
         arguments.add_argument("--" + name, type=pathlib.Path, required=True)
     given = arguments.parse_args()
 
@@ -84,23 +87,19 @@ def main() -> None:
     style = given.style.read_text().replace("@WIDE@", wide_screen.group(1)) + layout
 
     wasm = base64.b64encode(given.wasm.read_bytes()).decode()
-    # The core's bytes go in as the module's binary: emscripten then neither
-    # fetches nor reads anything. The browser's own base64 decoder goes
-    # straight to bytes; where there is none, a plain loop over atob's string
-    # is several times faster than Uint8Array.from with a function per byte.
-    script = (
-        'var Module={wasmBinary:function(t){if(Uint8Array.fromBase64)return Uint8Array.fromBase64(t);'
-        't=atob(t);for(var b=new Uint8Array(t.length),i=0;i<t.length;++i)b[i]=t.charCodeAt(i);return b}'
-        '(document.getElementById("CoreWasm").text)};\n'
-        + given.script.read_text()
-    )
+    # Its comments and indentation stay out of the page: it is parsed before
+    # the form (the page's own script comes minified by emcc).
+    compile_script = "\n".join(line.strip() for line in given.compile.read_text().splitlines()
+                                if line.strip() and not line.strip().startswith("//"))
+    script = given.script.read_text()
     title = given.title.read_text().strip()
     markup = given.markup.read_text().strip()
-    refuse_early_ends(markup, {"style": style, "script": script, "title": title})
+    refuse_early_ends(markup, [("style", "style", style), ("script that compiles the core", "script", compile_script),
+                              ("script", "script", script), ("title", "title", title)])
 
     policy = "; ".join([
         "default-src 'none'",
-        f"script-src {digest(script)} 'wasm-unsafe-eval'",
+        f"script-src {digest(compile_script)} {digest(script)} 'wasm-unsafe-eval'",
         f"style-src {digest(style)}",
         "img-src data:",
         "base-uri 'none'",
@@ -117,6 +116,7 @@ def main() -> None:
         "STYLE": style,
         "FORM": markup,
         "SCRIPT": script,
+        "COMPILE": compile_script,
         "WASM": wasm,
     }
     # One pass over the template: a value that holds a placeholder's name

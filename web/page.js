@@ -314,4 +314,11 @@ var Page = {
   },
 };
 
+// The core's module as compile_core.js compiled it while the page was
+// parsed, or compiled now if that has not finished.
+Module['instantiateWasm'] = function (imports, receiveInstance) {
+  var instance = new WebAssembly.Instance(Core.module || new WebAssembly.Module(Core.bytes), imports);
+  receiveInstance(instance);
+  return instance.exports;
+};
 Module['onRuntimeInitialized'] = Page.start;

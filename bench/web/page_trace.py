@@ -2,18 +2,20 @@
 # SPDX-License-Identifier: MIT
 """Where the game's start-up time goes: DevTools traces of the page loaded
 after a blank page, split into parsing its script, decoding the inlined
-WebAssembly, compiling it, instantiating it, the glue's own start-up, the
-page's start (its listeners and FormCreate, up to the ready mark), the
-parser's own work on the markup, the frames painted before the ready mark,
-and the style and layout before the first paint (and the ready mark),
+WebAssembly, compiling it on the main thread, instantiating it, the glue's
+own start-up, the page's start (its listeners and FormCreate, up to the
+ready mark), how often the module was compiled off the main thread in time,
+the parser's own work on the markup, the frames painted before the ready
+mark, and the style and layout before the first paint (and the ready mark),
 beside the same for the static page (the same markup without script).
 Medians over the loads, in milliseconds.
 
-The page is measured through a copy that marks its steps: a first script
-times the WebAssembly constructors and the page's start, and the game's
-script marks its own first statement and the end of its first line (where
-the packing puts the decoding of the WebAssembly). The copy's policy allows
-exactly these two scripts by their hashes, as the page's allows its one.
+The page is measured through a copy that marks its steps: a first script,
+before the one that compiles the core, times the decoding, the compiling
+(its start, when it ends, and the page's script compiling again where the
+module was not ready), the instantiating and the page's start; the page's
+script marks its own first statement. The copy's policy allows exactly these
+three scripts by their hashes, as the page's allows its two.
 
 Usage: page_trace.py PAGE [loads, default 20] [CPU slowdown, default 1]"""
 
@@ -29,21 +31,31 @@ import trio
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
 from page_driver import Browser, file_url  # noqa: E402
-from devtools import main_thread_events, navigate, page_session, trace_load  # noqa: E402
+from devtools import main_thread_events, navigate, page_session, since_commit, trace_load  # noqa: E402
 from page_startup import static_copy  # noqa: E402
 
 MARKS = """(function () {
   var mark = function (name) { performance.mark('tsifryanka-' + name); };
-  var timed = function (Original, name) {
-    return new Proxy(Original, { construct: function (target, args) {
+  var timed = function (object, key, name, then) {
+    if (!object[key])
+      return;
+    var around = function (call) {
       mark(name + '-start');
-      var made = Reflect.construct(target, args);
+      var result = call();
       mark(name + '-end');
-      return made;
-    } });
+      if (then)
+        then(result);
+      return result;
+    };
+    object[key] = new Proxy(object[key], {
+      construct: function (target, args) { return around(function () { return Reflect.construct(target, args); }); },
+      apply: function (target, self, args) { return around(function () { return Reflect.apply(target, self, args); }); },
+    });
   };
-  WebAssembly.Module = timed(WebAssembly.Module, 'compile');
-  WebAssembly.Instance = timed(WebAssembly.Instance, 'instantiate');
+  timed(Uint8Array, 'fromBase64', 'decode');
+  timed(WebAssembly, 'compile', 'compile', function (compiled) { compiled.then(function () { mark('compiled'); }); });
+  timed(WebAssembly, 'Module', 'recompile');
+  timed(WebAssembly, 'Instance', 'instantiate');
   var page;
   Object.defineProperty(window, 'Page', { configurable: true,
     get: function () { return page; },
@@ -56,15 +68,18 @@ MARKS = """(function () {
 
 CATEGORIES = ["devtools.timeline", "blink.user_timing", "loading", "v8", "disabled-by-default-v8.compile"]
 
-# Each part: from one mark to the next (or the sum of several spans).
+# Each part: from one mark to the next (or the sum of several spans); a
+# span whose marks are missing counts nothing.
 PARTS = (
-    ("parsing the script", [("script", "script-start")]),
-    ("decoding the inlined WebAssembly", [("script-start", "decoded")]),
-    ("compiling it", [("compile-start", "compile-end")]),
+    ("parsing the page's script", [("script", "script-start")]),
+    ("decoding the inlined WebAssembly", [("decode-start", "decode-end")]),
+    ("compiling it on the main thread: starting, and compiling again if not ready",
+     [("compile-start", "compile-end"), ("recompile-start", "recompile-end")]),
     ("instantiating it", [("instantiate-start", "instantiate-end")]),
-    ("the glue's start-up", [("decoded", "compile-start"), ("instantiate-end", "glue-ready")]),
+    ("the glue's start-up", [("script-start", "instantiate-start"), ("instantiate-end", "glue-ready")]),
     ("the page's start: listeners and FormCreate", [("glue-ready", "ready")]),
 )
+COMPILED_IN_TIME = "share of loads whose module was compiled off the main thread before the page's script ran"
 
 
 def digest(text):
@@ -73,13 +88,14 @@ def digest(text):
 
 def marked_copy(page, folder):
     text = page.read_text()
+    compiling = re.search(r"<script>(.*?)</script>", text, flags=re.DOTALL)
     found = re.search(r'<script id="PageScript">(.*?)</script>', text, flags=re.DOTALL)
-    decoding, rest = found.group(1).split("\n", 1)
-    script = "performance.mark('tsifryanka-script-start');" + decoding + "\nperformance.mark('tsifryanka-decoded');\n" + rest
-    text = (text[:found.start()] + "<script>" + MARKS + '</script><script id="PageScript">' + script + "</script>"
-            + text[found.end():])
-    text = re.sub(r"script-src [^;]*?'wasm-unsafe-eval'",
-                  lambda _: f"script-src {digest(MARKS)} {digest(script)} 'wasm-unsafe-eval'", text, count=1)
+    script = "performance.mark('tsifryanka-script-start');" + found.group(1)
+    text = (text[:compiling.start()] + "<script>" + MARKS + "</script>" + text[compiling.start():found.start()]
+            + '<script id="PageScript">' + script + "</script>" + text[found.end():])
+    hashes = " ".join(digest(part) for part in (MARKS, compiling.group(1), script))
+    text = re.sub(r"script-src [^;]*?'wasm-unsafe-eval'", lambda _: f"script-src {hashes} 'wasm-unsafe-eval'",
+                  text, count=1)
     copy = folder / page.name
     copy.write_text(text)
     return copy
@@ -96,7 +112,11 @@ def durations(events, url):
     if "script-start" in at:
         at["script"] = max(e["ts"] for e in ours if e["name"] == "EvaluateScript" and e["ts"] < at["script-start"])
         for name, spans in PARTS:
-            parts[name] = sum(at[end] - at[begin] for begin, end in spans) / 1000
+            parts[name] = sum(at[end] - at[begin] for begin, end in spans if begin in at and end in at) / 1000
+        # Compiling again comes within the glue's span; it is counted above.
+        if "recompile-start" in at:
+            parts["the glue's start-up"] -= (at["recompile-end"] - at["recompile-start"]) / 1000
+        parts[COMPILED_IN_TIME] = int(at.get("compiled", at["script-start"]) < at["script-start"])
     ready = at.get("ready", loaded)
 
     def spent(*names, until=ready):
@@ -105,7 +125,8 @@ def durations(events, url):
     # The parser's own work: tokenizing every byte of the markup, the
     # script's text and the data block's among it, and building the tree.
     parts["parsing the markup, without running the script"] = spent("ParseHTML") - spent("EvaluateScript")
-    parts["frames painted before the ready mark"] = sum(1 for e in ours if e["name"] == "Paint" and e["ts"] < ready)
+    parts["frames painted before the ready mark"] = sum(
+        1 for e in since_commit(ours, url) if e["name"] == "Paint" and e["ts"] < ready)
     parts["style and layout until the first paint and the ready mark"] = spent(
         "UpdateLayoutTree", "Layout", until=max(paint, ready))
     parts["ready, from navigation"] = (ready - start) / 1000
@@ -136,7 +157,8 @@ def main():
           "medians in milliseconds")
     print("| part | game | static page |\n|---|---|---|")
     for part in measured["game"][0]:
-        game = statistics.median(load[part] for load in measured["game"])
+        average = statistics.mean if part == COMPILED_IN_TIME else statistics.median
+        game = average(load[part] for load in measured["game"])
         static = [load[part] for load in measured["static"] if part in load]
         print(f"| {part} | {game:.2f} | {f'{statistics.median(static):.2f}' if static else '-'} |")
 

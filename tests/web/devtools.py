@@ -134,3 +134,11 @@ def main_thread_events(events, url):
     main_thread = (start["pid"], start["tid"])
     return sorted((e for e in events if (e["pid"], e["tid"]) == main_thread and e["ts"] >= start["ts"]),
                   key=lambda e: e["ts"])
+
+
+def since_commit(events, url):
+    """Of a main thread's events in order, those from the commit of the page
+    at url on: until then the page before it may still paint."""
+    committed = next(i for i, e in enumerate(events)
+                     if e["name"] == "CommitLoad" and e["args"]["data"]["url"] == url)
+    return events[committed:]

@@ -16,6 +16,7 @@ PARTS = {
     "layout": "@container (min-width: 464px) {\n.Form{width:464px}\n}\n",
     "markup": '<div class="Form" id="Form1"><h1>Цифрянка</h1><input id="Edit1"><br></div>\n',
     "title": "Tsifryanka\n",
+    "compile": "// compiles the core\nvar Core = {};\n",
     "script": "var Page = {};\n",
 }
 
@@ -45,7 +46,7 @@ class Packing(unittest.TestCase):
         self.assertEqual(status, 0, said)
         self.assertIn("/* @SCRIPT@ @FORM@ */", page)
         self.assertIn("var names = '@STYLE@ @POLICY@ @TITLE@';", page)
-        self.assertEqual((page.count("<script"), page.count("<style>"), page.count('id="Form1"')), (2, 1, 1))
+        self.assertEqual((page.count("<script"), page.count("<style>"), page.count('id="Form1"')), (3, 1, 1))
         self.assertIn('<script type="text/plain" id="CoreWasm">AGFzbQEAAAA=</script>', page)
         self.assertIn("<title>Tsifryanka</title>", page)
         self.assertIn("@container (min-width: 464px) { .Form { margin: 16px auto } }", page)
@@ -58,6 +59,7 @@ class Packing(unittest.TestCase):
             ("script", "var end = '</script>';\n"),
             ("script", "var end = '</Script ';\n"),
             ("script", "var opening = '<!--<script>';\n"),
+            ("compile", "var end = '</script>';\n"),
             ("title", "Tsifryanka</title><script>\n"),
             ("markup", '<div class="Form"></div></body><p>after the page</p>\n'),
             ("markup", '<div class="Form"><span></div>\n'),

@@ -16,7 +16,7 @@ import urllib.parse
 
 import trio
 
-from devtools import main_thread_events, page_session, trace_load
+from devtools import main_thread_events, page_session, since_commit, trace_load
 from page_driver import PHONE, all_misplaced, file_url, static_server
 from page_test_case import PAGE, PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
@@ -73,13 +73,13 @@ class TheFile(PageTestCase):
         self.assertEqual(self.browser.driver.execute_script(
             "return performance.getEntriesByType('resource').map(e => e.name)"), [])
 
-    def test_the_policy_allows_only_the_page_own_script_and_style(self):
+    def test_the_policy_allows_only_the_page_own_scripts_and_style(self):
         parts = PageParts()
         parts.feed(PAGE.read_text())
         directives = {d.split()[0]: d.split()[1:] for d in parts.policy.split(";") if d.strip()}
         self.assertEqual(directives, {
             "default-src": ["'none'"],
-            "script-src": [sha256(parts.scripts[0]), "'wasm-unsafe-eval'"],
+            "script-src": [sha256(parts.scripts[0]), sha256(parts.scripts[1]), "'wasm-unsafe-eval'"],
             "style-src": [sha256(parts.styles[0])],
             "img-src": ["data:"],
             "base-uri": ["'none'"],
@@ -87,7 +87,7 @@ class TheFile(PageTestCase):
             "require-trusted-types-for": ["'script'"],
             "trusted-types": ["'none'"],
         })
-        self.assertEqual((len(parts.scripts), len(parts.styles), parts.refused), (1, 1, []))
+        self.assertEqual((len(parts.scripts), len(parts.styles), parts.refused), (2, 1, []))
         # The WebAssembly is inlined as data that is never run.
         (wasm,) = parts.data_blocks["text/plain"]
         self.assertEqual(base64.b64decode(wasm)[:4], b"\0asm")
@@ -145,13 +145,30 @@ class StartUp(PageTestCase):
                     await devtools.send("Emulation.setCPUThrottlingRate", rate=1)
 
         for events in trio.run(traced_loads):
-            # From the page's own commit: the blank page before it may still paint.
-            committed = next(i for i, e in enumerate(events)
-                             if e["name"] == "CommitLoad" and e["args"]["data"]["url"] == url)
-            names = [e["name"] for e in events[committed:]]
+            names = [e["name"] for e in since_commit(events, url)]
             self.assertIn("tsifryanka-ready", names)
             self.assertNotIn("Paint", names[:names.index("tsifryanka-ready")])
             self.assertIn("Paint", names)
+
+
+    def test_the_game_starts_without_what_the_page_prefers_of_the_browser(self):
+        driver = self.browser.driver
+        cases = [
+            # what the browser lacks or does late, as a script run before the page's own
+            ("its own base64 decoder", "delete Uint8Array.fromBase64;"),
+            ("compiling in time, before the page's script",
+             "WebAssembly.compile = function () { return new Promise(function () {}); };"),
+        ]
+        for what, script in cases:
+            with self.subTest(what):
+                added = driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": script})
+                try:
+                    page = self.open(file_url(PAGE))
+                    page.start_game()
+                    page.guess(page.secret())
+                    self.assertEqual(page.state()["hint"], "Вы выйграли!")
+                finally:
+                    driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
 
 
 class Title(PageTestCase):
