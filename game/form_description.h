@@ -126,20 +126,35 @@ struct Caption {
 };
 inline constexpr std::array<Caption, 1> kCaptions{{{Name::Label1, Name::Edit1}}};
 
+// How many controls of one kind the form has, and their names in the
+// table's order.
+constexpr std::size_t countOf(Kind kind)
+{
+    std::size_t count = 0;
+    for (const Control &c : kControls)
+        count += c.kind == kind ? 1 : 0;
+    return count;
+}
+template <Kind kind>
+constexpr std::array<Name, countOf(kind)> namesOf()
+{
+    std::array<Name, countOf(kind)> names{};
+    std::size_t next = 0;
+    for (const Control &c : kControls) {
+        if (c.kind == kind)
+            names[next++] = c.name;
+    }
+    return names;
+}
+
+// The sheets of the page control, in the order of their tabs.
+inline constexpr auto kSheets = namesOf<Kind::TabSheet>();
+
 // The level buttons are the form's radio buttons, in the order of the level
 // table; they form one group, which this label names.
 inline constexpr Name kLevelGroupLabel = Name::Label4;
-inline constexpr std::array<Name, kLevels.size()> kLevelButtons = [] {
-    std::array<Name, kLevels.size()> buttons{};
-    std::size_t next = 0;
-    for (const Control &c : kControls) {
-        if (c.kind == Kind::RadioButton)
-            buttons.at(next++) = c.name;  // at(): one button too many does not compile
-    }
-    if (next != buttons.size())
-        throw "a level without its button";  // does not compile either
-    return buttons;
-}();
+inline constexpr auto kLevelButtons = namesOf<Kind::RadioButton>();
+static_assert(kLevelButtons.size() == kLevels.size(), "one level button for each level");
 
 // The menu: one top-level item with its commands; a command with no name is
 // a separator line. FormHandlers::run runs a command by its identifier.

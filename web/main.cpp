@@ -15,7 +15,6 @@
 
 #include <emscripten/emscripten.h>
 
-
 namespace {
 
 WebForm window;

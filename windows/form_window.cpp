@@ -10,7 +10,9 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace form_window {
@@ -115,8 +117,8 @@ HWND createPageControl(HWND window, HINSTANCE instance, HFONT font, Controls &co
         "CreateWindowExW");
     controls[static_cast<std::size_t>(form::kPages)] = pageControl;
     SendMessageW(pageControl, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    for (std::size_t i = 0; i < kSheets.size(); ++i) {
-        std::wstring caption = widen(form::control(kSheets[i]).text);
+    for (std::size_t i = 0; i < form::kSheets.size(); ++i) {
+        std::wstring caption = widen(form::control(form::kSheets[i]).text);
         TCITEMW tab{};
         tab.mask = TCIF_TEXT;
         tab.pszText = caption.data();
@@ -125,7 +127,7 @@ HWND createPageControl(HWND window, HINSTANCE instance, HFONT font, Controls &co
     RECT sheetArea{0, 0, pages.rect.width, pages.rect.height};
     TabCtrl_AdjustRect(pageControl, FALSE, &sheetArea);
     OffsetRect(&sheetArea, pages.rect.left, pages.rect.top);
-    for (const Name sheet : kSheets) {
+    for (const Name sheet : form::kSheets) {
         const HWND created = createSheet(window, control_id::of(sheet), sheetArea);
         SetWindowTextW(created, widen(form::control(sheet).text).c_str());  // a screen reader's name for the page
         controls[static_cast<std::size_t>(sheet)] = created;

@@ -6,10 +6,7 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
-#include <cstddef>
-#include <string_view>
 
 // The main window built from the form's description: the window, its menu
 // and accelerator table from the menu's commands, the page control with one
@@ -17,19 +14,6 @@
 // inside a group box is a child of the sheet too, placed at the box's
 // position plus its own.
 namespace form_window {
-
-// The sheets in the order of their tabs.
-inline constexpr std::size_t kSheetCount = static_cast<std::size_t>(std::count_if(
-    form::kControls.begin(), form::kControls.end(), [](const auto &c) { return c.kind == form::Kind::TabSheet; }));
-inline constexpr std::array<form::Name, kSheetCount> kSheets = [] {
-    std::array<form::Name, kSheetCount> sheets{};
-    std::size_t next = 0;
-    for (const auto &c : form::kControls) {
-        if (c.kind == form::Kind::TabSheet)
-            sheets[next++] = c.name;
-    }
-    return sheets;
-}();
 
 // Where the client area of a control's parent lies on the sheet.
 constexpr POINT originOfParent(form::Name name)

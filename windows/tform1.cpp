@@ -10,7 +10,7 @@
 namespace {
 
 using form::Name;
-using form_window::kSheets;
+using form::kSheets;
 
 HWND firstTabStopOf(HWND sheet)
 {

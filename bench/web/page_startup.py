@@ -61,11 +61,11 @@ def others_cpu_seconds(browser):
         # After the name: state, parent, ..., then user, system, children's user, children's system.
         processes[int(entry.name)] = (int(fields[1]), sum(int(value) for value in fields[11:15]))
     ours = {os.getpid(), browser.driver.service.process.pid}
-    for pid in sorted(processes):  # a child's number is mostly above its parent's
-        if processes[pid][0] in ours:
-            ours.add(pid)
-    for _ in range(3):  # and the few whose numbers wrapped round
-        ours |= {pid for pid, (parent, _) in processes.items() if parent in ours}
+    while True:  # and their descendants
+        grown = ours | {pid for pid, (parent, _) in processes.items() if parent in ours}
+        if grown == ours:
+            break
+        ours = grown
     return sum(time for pid, (_, time) in processes.items() if pid not in ours) / os.sysconf("SC_CLK_TCK")
 
 

@@ -19,8 +19,6 @@ three scripts by their hashes, as the page's allows its two.
 
 Usage: page_trace.py PAGE [loads, default 20] [CPU slowdown, default 1]"""
 
-import base64
-import hashlib
 import pathlib
 import re
 import statistics
@@ -29,8 +27,10 @@ import tempfile
 
 import trio
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path[:0] = [str(ROOT / "tests" / "web"), str(ROOT / "web")]
 from page_driver import Browser, file_url  # noqa: E402
+from pack_page import digest  # noqa: E402
 from devtools import main_thread_events, navigate, page_session, since_commit, trace_load  # noqa: E402
 from page_startup import static_copy  # noqa: E402
 
@@ -80,10 +80,6 @@ PARTS = (
     ("the page's start: listeners and FormCreate", [("glue-ready", "ready")]),
 )
 COMPILED_IN_TIME = "share of loads whose module was compiled off the main thread before the page's script ran"
-
-
-def digest(text):
-    return "'sha256-" + base64.b64encode(hashlib.sha256(text.encode()).digest()).decode() + "'"
 
 
 def marked_copy(page, folder):

@@ -98,17 +98,22 @@ async def navigate(devtools, url):
     await devtools.next_event("Page.loadEventFired")
 
 
-async def load(devtools, url):
-    """Loads url after a blank page and returns its TIMES once it has
-    painted."""
-    await navigate(devtools, "about:blank")
-    await navigate(devtools, url)
+async def painted(devtools):
+    """Waits until the page has loaded and painted; returns its TIMES."""
     with trio.fail_after(30):
         while True:
             times = await devtools.evaluate(TIMES)
             if times["loaded"] and times["paint"] is not None:
                 return times
             await trio.sleep(0.005)
+
+
+async def load(devtools, url):
+    """Loads url after a blank page and returns its TIMES once it has
+    painted."""
+    await navigate(devtools, "about:blank")
+    await navigate(devtools, url)
+    return await painted(devtools)
 
 
 async def trace_load(devtools, url, categories):
@@ -118,9 +123,7 @@ async def trace_load(devtools, url, categories):
     devtools.forget("Tracing.dataCollected")
     await devtools.send("Tracing.start", transferMode="ReportEvents", traceConfig={"includedCategories": categories})
     await navigate(devtools, url)
-    with trio.fail_after(30):
-        while (await devtools.evaluate(TIMES))["paint"] is None:
-            await trio.sleep(0.01)
+    await painted(devtools)
     await devtools.send("Tracing.end")
     await devtools.next_event("Tracing.tracingComplete")
     return [event for chunk in devtools.forget("Tracing.dataCollected") for event in chunk["value"]]

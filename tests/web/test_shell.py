@@ -150,7 +150,6 @@ class StartUp(PageTestCase):
             self.assertNotIn("Paint", names[:names.index("tsifryanka-ready")])
             self.assertIn("Paint", names)
 
-
     def test_the_game_starts_without_what_the_page_prefers_of_the_browser(self):
         driver = self.browser.driver
         cases = [

@@ -7,7 +7,10 @@
 #include "tform1.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QObject>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cstdint>
@@ -20,6 +23,9 @@ protected:
     {
         return findControl<T>(*form, name);
     }
+    QTabWidget *pages() const { return control<QTabWidget>("PageControl1"); }
+    QLineEdit *entry() const { return control<QLineEdit>("Edit1"); }
+    QTableWidget *history() const { return control<QTableWidget>("ListBox1"); }
 
     TForm1 *form = nullptr;
 };

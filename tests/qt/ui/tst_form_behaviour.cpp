@@ -86,8 +86,6 @@ private slots:
     void everyCommandOfTheDescriptionRunsFromTheMenuAndItsShortcut();
 
 private:
-    QTabWidget *pages() const { return control<QTabWidget>("PageControl1"); }
-    QTableWidget *history() const { return control<QTableWidget>("ListBox1"); }
     QStringList historyLines() const;
     QLabel *hint() const { return control<QLabel>("Label2"); }
     QLabel *answerLabel() const { return control<QLabel>("Label3"); }

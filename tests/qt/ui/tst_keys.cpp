@@ -30,8 +30,6 @@ private slots:
     void menuArrowsWalkTheItemsBothWaysRound();
 
 private:
-    QTabWidget *pages() const { return control<QTabWidget>("PageControl1"); }
-    QTableWidget *history() const { return control<QTableWidget>("ListBox1"); }
     // A control by its name in the form, the tab strip by "tab strip".
     QWidget *focusTarget(const QString &name) const
     {
@@ -40,7 +38,6 @@ private:
         return control<QWidget>(name.toLatin1().constData());
     }
     void playOneGuess();
-
 };
 
 void KeysTest::init()

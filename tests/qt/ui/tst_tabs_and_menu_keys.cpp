@@ -35,15 +35,12 @@ private slots:
     void everyMenuStateThatTakesKeysShows();
 
 private:
-    QTabWidget *pages() const { return control<QTabWidget>("PageControl1"); }
-    QLineEdit *entry() const { return control<QLineEdit>("Edit1"); }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const
     {
         QTest::keyClick(form->windowHandle(), static_cast<Qt::Key>(key), modifiers);
     }
     void reachTab(Way way, int tab);
     QString menuShows(const QImage &idleBar) const;
-
 };
 
 void TabsAndMenuKeysTest::init()
