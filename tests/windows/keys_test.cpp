@@ -63,6 +63,19 @@ TEST(Keys, NewGameKeyWorksOnlyWithoutModifiers)
     }
 }
 
+// "Принять" is not the window's default button: Enter in the entry box
+// judges nothing. Tab, typed after it, shows when the window has taken it.
+TEST(Keys, EnterInTheEntryBoxJudgesNothing)
+{
+    GameProcess game(gameExecutable);
+    game.pressKeys({VK_CONTROL, VK_TAB}, [&] { return focusOf(game) == game.control(Edit1); });
+    game.setText(Edit1, L"123");
+    const auto boxes = type(game, {{VK_RETURN}, {VK_TAB}}, [&] { return focusOf(game) == game.control(ListBox1); });
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(game.history().empty());
+    EXPECT_EQ(game.text(Label2), L"Введите первый вопрос!");
+}
+
 // Ctrl+Tab selects the next tab and Ctrl+Shift+Tab the previous one, round,
 // from anywhere on the page; Tab and Shift+Tab alone only move the focus.
 TEST(Keys, CtrlTabTurnsThePagesBothWays)

@@ -5,9 +5,13 @@
 
 #include <windows.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
+
+// Not a key: a click on the box's close box.
+constexpr WPARAM kCloseBox = 0;
 
 // Keys a player presses in an open box, one at each tick of a timer that
 // runs inside the box's own loop. A box still open once they are all
@@ -30,23 +34,45 @@ void CALLBACK pressNextKey(HWND, UINT, UINT_PTR, DWORD)
         return;
     }
     const WPARAM key = playing->keys[playing->next++];
+    if (key == kCloseBox) {
+        PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0);
+        return;
+    }
     const HWND focused = GetFocus();
     PostMessageW(focused, WM_KEYDOWN, key, 1);
     PostMessageW(focused, WM_KEYUP, key, static_cast<LPARAM>(0xC0000001));
+}
+
+bool staysOpenAfter(std::vector<WPARAM> keys)
+{
+    KeysInABox pressed{std::move(keys)};
+    playing = &pressed;
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, pressNextKey);
+    showMessageBox(nullptr, L"Tsifryanka", L"Новая игра началась!");
+    KillTimer(nullptr, timer);
+    return pressed.stayedOpen;
+}
+
+// OK is both the default and the cancel button: Enter, Esc, the space bar on
+// it and the close box each close the box.
+TEST(Box, EnterEscTheSpaceBarAndTheCloseBoxEachCloseIt)
+{
+    const struct {
+        const char *way;
+        WPARAM key;
+    } ways[] = {{"Enter", VK_RETURN}, {"Esc", VK_ESCAPE}, {"the space bar", VK_SPACE}, {"the close box", kCloseBox}};
+    for (const auto &w : ways)
+        EXPECT_FALSE(staysOpenAfter({w.key})) << w.way;
+    // A key that closes nothing leaves it open, and the test can tell.
+    EXPECT_TRUE(staysOpenAfter({VK_LEFT}));
 }
 
 // The arrow keys walk a box's group of controls; its text must not be one
 // of them, or the focus leaves OK and the space bar no longer closes it.
 TEST(Box, TheSpaceBarClosesItAfterAnArrowKey)
 {
-    for (const WPARAM arrow : {WPARAM{VK_LEFT}, WPARAM{VK_RIGHT}, WPARAM{VK_UP}, WPARAM{VK_DOWN}}) {
-        KeysInABox keys{{arrow, VK_SPACE}};
-        playing = &keys;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 100, pressNextKey);
-        showMessageBox(nullptr, L"Tsifryanka", L"Новая игра началась!");
-        KillTimer(nullptr, timer);
-        EXPECT_FALSE(keys.stayedOpen) << "after the arrow key " << arrow;
-    }
+    for (const WPARAM arrow : {WPARAM{VK_LEFT}, WPARAM{VK_RIGHT}, WPARAM{VK_UP}, WPARAM{VK_DOWN}})
+        EXPECT_FALSE(staysOpenAfter({arrow, VK_SPACE})) << "after the arrow key " << arrow;
 }
 
 } // namespace

@@ -199,6 +199,22 @@ TEST_F(WindowTest, RoadOfOneGameToAWinAndBeyond)
     EXPECT_EQ(game.text(Edit1), swapped);
 }
 
+// A new history line is neither selected nor scrolled into view: about 14
+// lines fit, and later ones are reached with the list's scroll bar.
+TEST_F(WindowTest, ANewHistoryLineIsNeitherSelectedNorScrolledIntoView)
+{
+    game.selectTab(0);
+    std::wstring swapped = secret();
+    std::swap(swapped[1], swapped[2]);  // never the secret
+    constexpr std::size_t lines = 16;
+    for (std::size_t i = 0; i < lines; ++i)
+        guess(swapped);
+    ASSERT_EQ(game.history().size(), lines);
+    const HWND list = game.control(ListBox1);
+    EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), LB_ERR);
+    EXPECT_EQ(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 0);
+}
+
 TEST_F(WindowTest, RejectedEntriesLeaveTheGameAsItWas)
 {
     game.selectTab(0);
