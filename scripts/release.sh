@@ -8,6 +8,11 @@
 # come from the commit (SOURCE_DATE_EPOCH), and the build folders are made
 # anew each run. Run in an unpacked source archive, it builds the same
 # artefacts but the archive.
+#
+# TSIFRYANKA_QT_BUILD, TSIFRYANKA_WINDOWS_BUILD and TSIFRYANKA_WEB_BUILD, where
+# set, name build folders of this source to bring up to date and package
+# instead of building afresh: the test command hands over the builds it has
+# just tested, so that the reproducible check builds only its second copy.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)"
 build="$root/build-release"
@@ -38,18 +43,33 @@ umask 022
 rm -rf "$build" "$dist"
 mkdir -p "$build" "$dist"
 
-cmake -S "$root" -B "$build/qt" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build/qt" --parallel "$(nproc)" >/dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/qt/CMakeCache.txt")
-(cd "$build/qt" && cpack -G DEB -B "$build/package" >/dev/null)
+qt_build=${TSIFRYANKA_QT_BUILD:-$build/qt}
+if [[ -n ${TSIFRYANKA_QT_BUILD:-} ]]; then
+    cmake --build "$qt_build" --parallel "$(nproc)" >/dev/null
+else
+    cmake -S "$root" -B "$qt_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
+    cmake --build "$qt_build" --parallel "$(nproc)" >/dev/null
+fi
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$qt_build/CMakeCache.txt")
+(cd "$qt_build" && cpack -G DEB -B "$build/package" >/dev/null)
 cp "$build/package/tsifryanka_${version}_"*.deb "$dist/"
 
-BUILD_TESTING=OFF bash "$root/scripts/build-windows.sh" "$build/windows" >/dev/null
-cp "$build/windows/Tsifryanka.exe" "$dist/tsifryanka-$version.exe"
+windows_build=${TSIFRYANKA_WINDOWS_BUILD:-$build/windows}
+if [[ -n ${TSIFRYANKA_WINDOWS_BUILD:-} ]]; then
+    cmake --build "$windows_build" --parallel "$(nproc)" >/dev/null
+else
+    BUILD_TESTING=OFF bash "$root/scripts/build-windows.sh" "$windows_build" >/dev/null
+fi
+cp "$windows_build/Tsifryanka.exe" "$dist/tsifryanka-$version.exe"
 
 if [[ -f $root/scripts/build-web.sh ]]; then
-    bash "$root/scripts/build-web.sh" >/dev/null
-    cp "$root/build-web/Tsifryanka.html" "$dist/tsifryanka-$version.html"
+    web_build=${TSIFRYANKA_WEB_BUILD:-$root/build-web}
+    if [[ -n ${TSIFRYANKA_WEB_BUILD:-} ]]; then
+        NODE_PATH=/usr/share/nodejs cmake --build "$web_build" --parallel "$(nproc)" >/dev/null
+    else
+        bash "$root/scripts/build-web.sh" >/dev/null
+    fi
+    cp "$web_build/Tsifryanka.html" "$dist/tsifryanka-$version.html"
 fi
 
 # git archive lists the files in the tree's order, owned by root and dated

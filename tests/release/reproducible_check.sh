@@ -5,7 +5,9 @@
 # copies hold the work tree's files as they are now, each committed alone
 # with the same name, date and message, so both are the same commit. The
 # second run has another umask, time zone, locale and user name, and comes
-# minutes after the first. Where the artefacts differ, diffoscope (or cmp)
+# minutes after the first. The first may package builds already made in
+# another folder (TSIFRYANKA_QT_BUILD and the others, as the test command
+# sets them): the second is always a build of its own. Where the artefacts differ, diffoscope (or cmp)
 # tells how.
 # Usage: reproducible_check.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
@@ -49,8 +51,13 @@ release() {
     local copy=$1
     bash "$copy/scripts/release.sh" >"$copy.log" 2>&1 || { cat "$copy.log" >&2; fail "the release in $copy failed"; }
 }
+# The first copy may package builds of this source already made (see
+# scripts/release.sh); the second always builds afresh.
 (umask 022 && TZ=UTC LC_ALL=C.UTF-8 USER=builder LOGNAME=builder release "$first")
-(umask 077 && TZ=Pacific/Kiritimati LC_ALL=C USER=other-builder LOGNAME=other-builder release "$second")
+(
+    unset TSIFRYANKA_QT_BUILD TSIFRYANKA_WINDOWS_BUILD TSIFRYANKA_WEB_BUILD
+    umask 077 && TZ=Pacific/Kiritimati LC_ALL=C USER=other-builder LOGNAME=other-builder release "$second"
+)
 
 for copy in "$first" "$second"; do
     (cd "$copy/dist" && sha256sum --quiet -c SHA256SUMS) || fail "$copy/dist does not match its SHA256SUMS"
@@ -79,7 +86,7 @@ if ! diff -u "$first/dist/SHA256SUMS" "$second/dist/SHA256SUMS"; then
     fail "the two builds differ (kept in $work)"
 fi
 # The release's own package is hardened as the distribution hardens its own.
-"$(dirname "${BASH_SOURCE[0]}")/hardening_check.sh" "$first/build-release/qt" "$first"/dist/tsifryanka_*.deb \
+"$(dirname "${BASH_SOURCE[0]}")/hardening_check.sh" "${TSIFRYANKA_QT_BUILD:-$first/build-release/qt}" "$first"/dist/tsifryanka_*.deb \
     || fail "the release's package is not hardened"
 echo "reproducible check: commit ${commit:0:12} built twice to the same bytes:"
 cat "$first/dist/SHA256SUMS"
