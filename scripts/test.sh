@@ -1,29 +1,40 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Installs what building and testing need and is missing, builds, and runs
-# every test without a display: the Qt build as built, then built again with
-# AddressSanitizer and UndefinedBehaviorSanitizer, then the Windows build
-# under Wine, then the page: the rules' suite as WebAssembly under Node.js and
-# the page in headless Chromium.
+# Installs what building and testing need and is missing, builds every front
+# end with its tests (the Qt one twice: as built, and with AddressSanitizer
+# and UndefinedBehaviorSanitizer), then runs all their tests in one CTest run
+# over the four build folders, the longest first, so that the tests of one
+# front end fill the cores while another's wait on a browser or on Wine. The
+# release check packages the builds just tested as its first build and
+# builds only its second copy afresh. Ends with the minutes of each phase.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/packages.sh"
-install_missing "${play_packages[@]}" "${test_packages[@]}"
-BUILD_TESTING=ON source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
+scripts="$(dirname "${BASH_SOURCE[0]}")"
+source "$scripts/timed_phases.sh"
+source "$scripts/packages.sh"
 
+phase "installing what is missing" install_missing "${play_packages[@]}" "${test_packages[@]}"
+root="$(cd "$scripts/.." && pwd)"
+build="$root/build"
 sanitized="$root/build-sanitize"
-cmake -S "$root" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTSIFRYANKA_SANITIZE=ON >/dev/null
-cmake --build "$sanitized" --parallel "$(nproc)"
-(
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
-    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
-    ctest --test-dir "$sanitized" --output-on-failure --parallel "$(nproc)"
-)
 
-BUILD_TESTING=ON bash "$root/scripts/build-windows.sh"
-ctest --test-dir "$root/build-windows" --output-on-failure --parallel "$(nproc)"
+configure_and_build() {
+    cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "${@:2}" >/dev/null
+    cmake --build "$1" --parallel "$(nproc)"
+}
+phase "building: Qt" configure_and_build "$build"
+phase "building: Qt with sanitizers" configure_and_build "$sanitized" -DTSIFRYANKA_SANITIZE=ON
+phase "building: Windows" env BUILD_TESTING=ON bash "$scripts/build-windows.sh"
+phase "building: page" env BUILD_TESTING=ON bash "$scripts/build-web.sh"
 
-BUILD_TESTING=ON bash "$root/scripts/build-web.sh"
-ctest --test-dir "$root/build-web" --output-on-failure --parallel "$(nproc)"
+# One run over the four folders: CTest reads a folder's tests from its
+# CTestTestfile.cmake, which may name other folders to read.
+every="$root/build-every"
+mkdir -p "$every"
+printf 'subdirs("%s")\n' "$build" "$sanitized" "$root/build-windows" "$root/build-web" >"$every/CTestTestfile.cmake"
+export QT_QPA_PLATFORM=offscreen
+# Read only by the sanitized programs.
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+export TSIFRYANKA_QT_BUILD="$build" TSIFRYANKA_WINDOWS_BUILD="$root/build-windows" TSIFRYANKA_WEB_BUILD="$root/build-web"
+phase "testing: every front end" ctest --test-dir "$every" --output-on-failure --parallel "$(nproc)" --label-summary
