@@ -36,9 +36,11 @@ def xdotool(*args):
 
 # Every key event the page receives, noted before its own listeners run.
 LISTEN = """
-window.keysSeen = [];
-for (const type of ['keydown', 'keyup'])
-  addEventListener(type, event => keysSeen.push([type, event.key]), true);"""
+if (!window.keysSeen) {
+  window.keysSeen = [];
+  for (const type of ['keydown', 'keyup'])
+    addEventListener(type, event => keysSeen.push([type, event.key]), true);
+}"""
 
 MARKER_SEEN = f"return keysSeen.some(([type, key]) => type === 'keyup' && key === '{MARKER}')"
 
