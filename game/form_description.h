@@ -173,6 +173,21 @@ inline constexpr std::array<MenuItem, 3> kMenuItems{{
     {Command::Exit, "N4", "Выход", ""},
 }};
 
+// The keys that select the next or the previous sheet, round, from anywhere
+// in a browser's page, with the focus on that sheet's first control: what a
+// desktop window's Ctrl+Tab and Ctrl+Shift+Tab do there. A browser keeps
+// those, and Ctrl+PageDown and Ctrl+PageUp too, for its own tabs; Alt with
+// PageDown or PageUp edits no text, and neither the browsers nor the screen
+// readers take it. Written as aria-keyshortcuts writes a key.
+struct SheetKey {
+    std::string_view keys;
+    int step;  // +1 the next sheet, -1 the previous one
+};
+inline constexpr std::array<SheetKey, 2> kPageSheetKeys{{
+    {"Alt+PageDown", +1},
+    {"Alt+PageUp", -1},
+}};
+
 constexpr const Control &control(Name name)
 {
     return kControls[static_cast<std::size_t>(name)];

@@ -137,9 +137,23 @@ void writeChildren(std::ostream &out, Name parent)
     }
 }
 
+// The keys that turn the sheets, as a tab announces them, and each with its
+// step for the page's script.
+std::string sheetKeys(bool withSteps)
+{
+    std::string keys;
+    for (const form::SheetKey &key : form::kPageSheetKeys) {
+        keys += (keys.empty() ? "" : " ") + str(key.keys);
+        if (withSteps)
+            keys += '=' + std::to_string(key.step);
+    }
+    return keys;
+}
+
 void writePageControl(std::ostream &out, const Control &pageControl)
 {
-    out << "<div class=\"PageControl\" id=\"" << pageControl.id << "\" data-rect><div class=\"TabStrip\" role=\"tablist\">";
+    out << "<div class=\"PageControl\" id=\"" << pageControl.id
+        << "\" data-rect><div class=\"TabStrip\" role=\"tablist\" data-sheet-keys=\"" << sheetKeys(true) << "\">";
     for (const Control &sheet : form::kControls) {
         if (sheet.parent != pageControl.name)
             continue;
@@ -147,7 +161,8 @@ void writePageControl(std::ostream &out, const Control &pageControl)
         // At start the tab strip has the focus: the browser gives it when it
         // first lays the page out, which no script then has to force.
         out << "<button class=\"Tab\" type=\"button\" role=\"tab\" id=\"" << sheet.id << "Tab\" aria-controls=\""
-            << sheet.id << "\" aria-selected=\"" << (selected ? "true" : "false") << "\" tabindex=\""
+            << sheet.id << "\" aria-selected=\"" << (selected ? "true" : "false") << "\" aria-keyshortcuts=\""
+            << sheetKeys(false) << "\" tabindex=\""
             << (selected ? "0\" autofocus" : "-1\"") << ">" << escapedForMarkup(sheet.text) << "</button>";
     }
     out << "</div>";

@@ -185,25 +185,89 @@ var Page = {
     Module._MenuCommand(Number(item.dataset.command));
   },
 
-  // A menu's shortcut is a function key alone, as its item says; it works
-  // wherever the focus is, and not while a box is open or once the form is
-  // closed.
+  // A chord as aria-keyshortcuts writes it, the modifiers in one order:
+  // "Alt+PageDown", "F2".
+  chord: function (keys) {
+    var parts = keys.split('+');
+    var key = parts.pop();
+    return parts.sort().concat([key]).join('+');
+  },
+
+  // The chord a key event is, in the same form.
+  chordOf: function (event) {
+    var held = [['Alt', event.altKey], ['Control', event.ctrlKey], ['Meta', event.metaKey], ['Shift', event.shiftKey]];
+    return held.filter(function (modifier) { return modifier[1]; })
+      .map(function (modifier) { return modifier[0]; }).concat([event.key]).join('+');
+  },
+
+  // The form's keys work wherever the focus is, and not while a box is open
+  // or once the form is closed, each only with the modifiers it names: a
+  // menu command's shortcut, as its item says; the keys that turn the
+  // sheets, as the tab strip lists them; F10, which chooses the menu bar.
   wireShortcuts: function () {
-    var shortcuts = Object.create(null);
+    var actions = Object.create(null);
     Page.menuItems().forEach(function (item) {
-      if (item.hasAttribute('aria-keyshortcuts'))
-        shortcuts[item.getAttribute('aria-keyshortcuts')] = item;
-    });
-    document.addEventListener('keydown', function (event) {
-      var item = shortcuts[event.key];
-      if (item && !event.shiftKey && !event.ctrlKey && !event.altKey && !event.metaKey) {
-        event.preventDefault();
-        if (!Page.boxIsOpen() && Page.control('Form1').isConnected) {
+      if (item.hasAttribute('aria-keyshortcuts')) {
+        actions[Page.chord(item.getAttribute('aria-keyshortcuts'))] = function () {
           Page.closeMenu();
           Page.runCommand(item);
-        }
+        };
       }
     });
+    document.querySelector('[role=tablist]').dataset.sheetKeys.split(' ').forEach(function (entry) {
+      var keyAndStep = entry.split('=');
+      actions[Page.chord(keyAndStep[0])] = function () {
+        Page.closeMenu();
+        Page.selectTab(Page.activeTabIndex() + Number(keyAndStep[1]), true);
+      };
+    });
+    actions.F10 = Page.toggleMenuBar;
+    document.addEventListener('keydown', function (event) {
+      var action = actions[Page.chordOf(event)];
+      if (action) {
+        event.preventDefault();
+        if (Page.formTakesKeys())
+          action();
+      }
+    });
+    // Alt pressed and let go with no other key between chooses the menu bar
+    // too, as on a desktop.
+    var altAlone = false;
+    document.addEventListener('keydown', function (event) {
+      altAlone = Page.chordOf(event) === 'Alt+Alt';
+    });
+    document.addEventListener('keyup', function (event) {
+      if (altAlone && event.key === 'Alt' && Page.formTakesKeys()) {
+        event.preventDefault();
+        Page.toggleMenuBar();
+      }
+      altAlone = false;
+    });
+  },
+
+  formTakesKeys: function () {
+    return !Page.boxIsOpen() && Page.control('Form1').isConnected;
+  },
+
+  // F10 or Alt chooses the menu bar: its title takes the focus, and Down or
+  // Enter opens the list. The same key again, Escape on the title, or a
+  // command chosen gives the focus back to the control it came from.
+  toggleMenuBar: function () {
+    var title = Page.control('N1');
+    if (!Page.control('N1Menu').hidden || document.activeElement === title) {
+      Page.closeMenu();
+      Page.leaveMenuBar();
+    } else {
+      Page.menuBarFrom = document.activeElement;
+      title.focus();
+    }
+  },
+
+  leaveMenuBar: function () {
+    var from = Page.menuBarFrom;
+    Page.menuBarFrom = null;
+    if (from && from.isConnected && !from.disabled && document.activeElement === Page.control('N1'))
+      from.focus();
   },
 
   menuItems: function () {
@@ -230,14 +294,23 @@ var Page = {
       if (event.key === 'ArrowDown' || event.key === 'Enter' || event.key === ' ') {
         event.preventDefault();
         Page.openMenu();
+      } else if (event.key === 'Escape') {
+        Page.leaveMenuBar();
       }
     });
     Page.menuItems().forEach(function (item) {
       item.addEventListener('click', function () {
         item.focus();
         Page.closeMenu();
+        Page.leaveMenuBar();
         Page.runCommand(item);
       });
+    });
+    // The menu bar was chosen from a control only while the focus stays in
+    // the menu.
+    document.addEventListener('focusin', function (event) {
+      if (!event.target.closest('#N1, #N1Menu'))
+        Page.menuBarFrom = null;
     });
     Page.control('N1Menu').addEventListener('keydown', function (event) {
       var items = Page.menuItems();
@@ -267,15 +340,6 @@ var Page = {
           Page.selectTab(Page.activeTabIndex() + step, false);
         }
       });
-    });
-    // Ctrl+Tab belongs to the browser; the web's tab pattern pages with
-    // Ctrl+PageDown and Ctrl+PageUp from anywhere in the page control.
-    Page.control('PageControl1').addEventListener('keydown', function (event) {
-      var step = { PageDown: 1, PageUp: -1 }[event.key];
-      if (step && event.ctrlKey && !event.shiftKey && !event.altKey && !event.metaKey) {
-        event.preventDefault();
-        Page.selectTab(Page.activeTabIndex() + step, true);
-      }
     });
   },
 

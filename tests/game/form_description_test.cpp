@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -61,6 +62,21 @@ TEST(FormDescription, TheOpeningAnswerIsTheAnswerForNoDigitAlike)
     EXPECT_EQ(form::control(form::kAnswerLabel).text, form::kOpeningAnswer);
     EXPECT_EQ(form::control(form::kHintLabel).text, form::kOpeningHint);
     EXPECT_EQ(form::control(form::kRangeLabel).text, kLevels[kDefaultLevelIndex].rangeText);
+}
+
+// The page's keys turn both ways, and none is one that a browser keeps for
+// its own tabs, where the page would never see it.
+TEST(FormDescription, ThePageTurnsBothWaysWithKeysTheBrowserGivesIt)
+{
+    int steps = 0;
+    for (const form::SheetKey &key : form::kPageSheetKeys) {
+        steps += key.step;
+        EXPECT_EQ(std::abs(key.step), 1) << key.keys;
+        for (std::string_view kept : {"Control+Tab", "Control+Shift+Tab", "Control+PageDown", "Control+PageUp"})
+            EXPECT_NE(key.keys, kept);
+    }
+    EXPECT_EQ(steps, 0);
+    EXPECT_NE(form::kPageSheetKeys[0].keys, form::kPageSheetKeys[1].keys);
 }
 
 TEST(MarkupText, EscapesWhatWouldEndOrStartMarkup)

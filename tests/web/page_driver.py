@@ -66,14 +66,16 @@ def file_url(path):
 
 
 class Browser:
-    """One headless Chromium with a fresh profile, for one test file."""
+    """One Chromium with a fresh profile, for one test file: headless, or
+    with a window on the X server that DISPLAY names."""
 
-    def __init__(self, size=WIDE):
+    def __init__(self, size=WIDE, headless=True):
         self.profile = tempfile.mkdtemp(prefix="tsifryanka-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for flag in CHROMIUM_FLAGS:
-            options.add_argument(flag)
+            if headless or flag != "--headless":
+                options.add_argument(flag)
         options.add_argument(f"--user-data-dir={self.profile}")
         options.add_argument(f"--window-size={size[0]},{size[1]}")
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
@@ -297,6 +299,9 @@ class Page:
 
     def ctrl(self, key):
         webdriver.ActionChains(self.driver).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+
+    def alt(self, key):
+        webdriver.ActionChains(self.driver).key_down(Keys.ALT).send_keys(key).key_up(Keys.ALT).perform()
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):

@@ -15,11 +15,11 @@ PAGE = pathlib.Path(os.environ.get("TSIFRYANKA_PAGE", "build-web/Tsifryanka.html
 _browser = None
 
 
-def setUpModule():
+def setUpModule(headless=True):
     """Starts the file's one browser; a test file calls it from its own
     setUpModule (or imports it under that name)."""
     global _browser
-    _browser = Browser()
+    _browser = Browser(headless=headless)
 
 
 def tearDownModule():

@@ -254,10 +254,10 @@ class PageMachine(RuleBasedStateMachine):
     @precondition(lambda self: self.w.box is None)
     @rule(key=st.sampled_from(["PageDown", "PageUp"]))
     def turn_tab_by_keyboard(self, key):
-        self.act(f"ctrl+{key}")
+        self.act(f"alt+{key}")
         self.focus("if (!document.getElementById('PageControl1').contains(document.activeElement))"
                    " document.querySelector('[role=tab][aria-selected=true]').focus()")
-        self.page.ctrl(Keys.PAGE_DOWN if key == "PageDown" else Keys.PAGE_UP)
+        self.page.alt(Keys.PAGE_DOWN if key == "PageDown" else Keys.PAGE_UP)
         self.w.select_tab(1 - self.w.tab, m.ENTRY if self.w.tab == 1 else m.CHECKED_LEVEL, True)
         expect(self.w)
 
@@ -301,11 +301,11 @@ class PageMachine(RuleBasedStateMachine):
         expect(self.w)
 
     @precondition(lambda self: self.w.box is not None)
-    @rule(key=st.sampled_from(["F2", "ctrl+PageDown", "ctrl+PageUp", "z", "7", "left", "right", "tab", "shift+tab"]))
+    @rule(key=st.sampled_from(["F2", "alt+PageDown", "alt+PageUp", "z", "7", "left", "right", "tab", "shift+tab"]))
     def key_while_box_open(self, key):
         self.act(f"{key} with the box open")
-        if key.startswith("ctrl+"):
-            self.page.ctrl(Keys.PAGE_DOWN if key.endswith("Down") else Keys.PAGE_UP)
+        if key.startswith("alt+"):
+            self.page.alt(Keys.PAGE_DOWN if key.endswith("Down") else Keys.PAGE_UP)
         elif key == "shift+tab":
             self.page.shift_tab()
         else:

@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: MIT
 """Every key the page takes, with and without each modifier: F2 starts a
-game only alone; Ctrl+PageDown and Ctrl+PageUp turn the tab only with Ctrl
-alone; the tab strip's arrows turn it, as a desktop's do, with Ctrl or Shift
-but not with Alt or the system key; the open menu's arrows move both ways, wrapping round."""
+game only alone; Alt+PageDown and Alt+PageUp turn the tab only with Alt
+alone, from anywhere in the form; the tab strip's arrows turn it, as a
+desktop's do, with Ctrl or Shift but not with Alt or the system key; the
+open menu's arrows move both ways, wrapping round; F10 or Alt alone chooses
+the menu and gives the focus back. (test_real_keys presses them through a
+real window, where the browser meets them first.)"""
 
 from selenium import webdriver
 from selenium.webdriver.common.keys import Keys
@@ -11,8 +14,9 @@ from page_driver import another_number
 from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
 MODIFIERS = {"Shift": Keys.SHIFT, "Ctrl": Keys.CONTROL, "Alt": Keys.ALT, "Meta": Keys.META}
-# No modifier, each alone, and Ctrl with each other one.
-COMBINATIONS = [(), ("Shift",), ("Ctrl",), ("Alt",), ("Meta",), ("Ctrl", "Shift"), ("Ctrl", "Alt"), ("Ctrl", "Meta")]
+# No modifier, each alone, and Ctrl and Alt each with every other one.
+COMBINATIONS = [(), ("Shift",), ("Ctrl",), ("Alt",), ("Meta",), ("Ctrl", "Shift"), ("Ctrl", "Alt"), ("Ctrl", "Meta"),
+                ("Alt", "Shift"), ("Alt", "Meta")]
 
 
 class Shortcuts(PageTestCase):
@@ -64,13 +68,20 @@ class Shortcuts(PageTestCase):
             page.close_box()
         return page.state()["selectedTab"] != before
 
-    def test_ctrl_page_down_and_up_turn_the_tab_only_with_ctrl_alone(self):
+    def test_alt_page_down_and_up_turn_the_tab_only_with_alt_alone_from_anywhere(self):
         in_the_sheet = lambda: self.browser.driver.execute_script(
             "document.querySelector('[role=tabpanel]:not([hidden]) input:is(:checked, [type=text])').focus()")
+        on_the_menu = lambda: self.browser.driver.execute_script("document.getElementById('N1').focus()")
         for name, key in (("PageDown", Keys.PAGE_DOWN), ("PageUp", Keys.PAGE_UP)):
             for modifiers in COMBINATIONS:
                 with self.subTest(key=name, modifiers=modifiers):
-                    self.assertEqual(self.turns(modifiers, key, in_the_sheet), modifiers == ("Ctrl",))
+                    self.assertEqual(self.turns(modifiers, key, in_the_sheet), modifiers == ("Alt",))
+            with self.subTest(key=name, focus="the menu's title"):
+                self.assertTrue(self.turns(("Alt",), key, on_the_menu))
+
+    def test_the_tabs_announce_the_keys_that_turn_them(self):
+        for tab in self.browser.driver.find_elements("css selector", "[role=tab]"):
+            self.assertEqual(tab.get_attribute("aria-keyshortcuts"), "Alt+PageDown Alt+PageUp")
 
     def test_the_tab_strip_arrows_turn_the_tab_unless_alt_or_meta_is_held(self):
         page = self.page
@@ -97,3 +108,19 @@ class Shortcuts(PageTestCase):
                 page.press(Keys.ESCAPE)
                 self.assertFalse(page.by_id("N1Menu").is_displayed())
                 self.assertEqual(page.focused(), page.menu())
+
+    def test_f10_or_alt_alone_chooses_the_menu_and_the_same_key_leaves_it(self):
+        page = self.page
+        page.start_game()
+        for name, modifiers, key in (("F10", (), Keys.F10), ("Alt", (), Keys.ALT), ("Shift+F10", ("Shift",), Keys.F10),
+                                     ("Ctrl+Alt", ("Ctrl",), Keys.ALT)):
+            with self.subTest(key=name):
+                page.click(page.entry())
+                self.press_with(modifiers, key)
+                self.settle()
+                chosen = page.focused() == page.menu()
+                self.assertEqual(chosen, modifiers == ())
+                if chosen:
+                    self.press_with((), key)
+                    self.settle()
+                    self.assertEqual(page.focused(), page.entry())

@@ -290,8 +290,8 @@ class Keyboard(PageTestCase):
         page.wait_for(lambda: page.state()["range"] == "от 10 до 99", "the first level")
         self.assertEqual(page.state()["level"], "Тренировочный")
 
-        # Ctrl+PageUp: the play tab, a new game, the entry focused after the box.
-        page.ctrl(Keys.PAGE_UP)
+        # Alt+PageUp: the play tab, a new game, the entry focused after the box.
+        page.alt(Keys.PAGE_UP)
         self.assertEqual(page.box()["text"], "Новая игра началась!")
         page.press(Keys.ENTER)
         page.wait_for(lambda: not page.box_is_open(), "the box to close")
@@ -375,7 +375,7 @@ class SelectionAfterABox(PageTestCase):
         for close in ("OK", Keys.ENTER, Keys.ESCAPE):
             with self.subTest(close=close):
                 page.click(page.tab("Настройки"))
-                page.ctrl(Keys.PAGE_DOWN)
+                page.alt(Keys.PAGE_DOWN)
                 self.assertTrue(page.box_is_open())
                 if close == "OK":
                     page.click(page.control("button", "OK"))
