@@ -89,12 +89,13 @@ def history_line(attempt, guess, secret):
 
 
 def guesses_for(secret):
-    """Two different guesses with the same answer, neither the secret."""
+    """Two different guesses with the same answer, neither the secret, and
+    some digit alike."""
     seen = {}
     for guess in range(LOW, HIGH + 1):
-        if guess == secret:
-            continue
         key = counts(guess, secret)
+        if guess == secret or key == (0, 0):
+            continue
         if key in seen:
             return seen[key], guess
         seen[key] = guess
@@ -159,9 +160,10 @@ STEPS = [
     ('close the box of F2', ['close the box'],
      ['Заданые вопросы:'], ['Заданые вопросы:'], [UNNAMED_CONTAINER] + STALE),
     ('the levels', ['other tab'],
-     ['Выберите уровень сложность:', 'Очень легкий', 'от 100 до 999'], ['Очень легкий', 'от 100 до 999'], []),
+     ['Выберите уровень сложность:', 'Очень легкий', 'от 100 до 999'],
+     ['Выберите уровень сложность:', 'Очень легкий', 'от 100 до 999'], []),
     ('the next level', ['next level'],
-     ['Легкий', 'от 1000 до 9999'], ['от 1000 до 9999'], ['Выберите уровень сложность:', 'от 100 до 999']),
+     ['Легкий', 'от 1000 до 9999'], ['Выберите уровень сложность:', 'от 1000 до 9999'], ['от 100 до 999']),
     ('the menu', ['open the menu'],
      ['Файл'], ['Файл'], []),
     ('the menu\'s first command', ['menu down'],
