@@ -254,8 +254,16 @@ def play(orca, front_end):
 
 
 def report(orca, mismatches):
+    """Each step that went wrong once: what was wrong, and what was said
+    from a little before the step to a little after it."""
+    steps = {}
     for name, what, start, end in mismatches:
-        print('game by ear: MISMATCH in "%s": %s' % (name, what), file=sys.stderr)
+        steps.setdefault((name, start, end), []).append(what)
+    for (name, start, end), whats in steps.items():
+        print('game by ear: MISMATCH in "%s":' % name, file=sys.stderr)
+        for what in whats:
+            print('    ' + what, file=sys.stderr)
+        print('  said (> during the step):', file=sys.stderr)
         for index in range(max(start - 3, 0), min(end + 2, len(orca.spoken))):
             mark = '  >' if start <= index < end else '   '
             print('%s %r' % (mark, orca.spoken[index].text), file=sys.stderr)
