@@ -64,7 +64,8 @@ FRONT_ENDS = {
 }
 
 LOW, HIGH = 100, 999  # the level chosen at start, "от 100 до 999"
-UNNAMED_CONTAINER = 'панель с уровнями'  # an unnamed layered pane, as Orca names its role
+# Orca's Russian words for roles, where the table names one.
+UNNAMED_CONTAINER = 'панель с уровнями'  # an unnamed layered pane
 BOX_CAPTION = 'Tsifryanka'
 
 
@@ -148,7 +149,7 @@ STEPS = [
     ('the history, previous line', ['previous line'],
      ['{line 2}'], ['{line 2}'], []),
     ('Tab to "Принять"', ['next control'],
-     ['Принять'], ['Принять'], []),
+     ['Принять нажимаемая кнопка'], ['Принять'], []),
     ('Tab to the tabs', ['next control'],
      ['Игра'], ['Игра'], []),
     ('Tab to the entry', ['next control'],
@@ -160,7 +161,7 @@ STEPS = [
     ('close the box of F2', ['close the box'],
      ['Заданые вопросы:'], ['Заданые вопросы:'], [UNNAMED_CONTAINER] + STALE),
     ('the levels', ['other tab'],
-     ['Выберите уровень сложность:', 'Очень легкий', 'от 100 до 999'],
+     ['Выберите уровень сложность:', 'Очень легкий', 'радио-кнопка', 'от 100 до 999'],
      ['Выберите уровень сложность:', 'Очень легкий', 'от 100 до 999'], []),
     ('the next level', ['next level'],
      ['Легкий', 'от 1000 до 9999'], ['Выберите уровень сложность:', 'от 1000 до 9999'], ['от 100 до 999']),
