@@ -8,7 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -20,11 +23,20 @@ struct Announcement {
     QString name;
 };
 QList<Announcement> announcements;
+// What a notification said each time it was shown: a screen reader speaks it then.
+QStringList notified;
 
 void recordNameChanges(QAccessibleEvent *event)
 {
     if (event->type() == QAccessible::NameChanged)
         announcements.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
+    if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification)
+        notified.append(event->accessibleInterface()->text(QAccessible::Name));
+}
+
+QAccessibleInterface *interfaceOf(QObject *object)
+{
+    return QAccessible::queryAccessibleInterface(object);
 }
 
 QString accessibleName(QObject *object)
@@ -48,6 +60,12 @@ private slots:
     void tabsAreNamed();
     void answerAndHintAnnounceTheirChanges();
     void historyLinesAreReadableItems();
+    void everyJudgedGuessIsNotifiedWithItsLine();
+    void aWinIsNotifiedAndAFailureIsNot();
+    void boxesAreAlerts();
+    void thePageStackIsNoLayeredPane();
+    void theHistoryGroupIsNamedAsItsTable();
+    void levelsAreLabelledByTheCaptionAndDescribedByTheRange();
 
 private:
     void startGame();
@@ -66,6 +84,7 @@ void AccessibilityTest::init()
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QAccessible::setActive(true);
     announcements.clear();
+    notified.clear();
     previousHandler = QAccessible::installUpdateHandler(recordNameChanges);
 }
 
@@ -163,6 +182,76 @@ void AccessibilityTest::historyLinesAreReadableItems()
     QCOMPARE(read.size(), 2);
     QVERIFY(read.at(0).startsWith(QStringLiteral("1) 999 - Б:")));
     QVERIFY(read.at(1).startsWith(QStringLiteral("2) 998 - Б:")));
+}
+
+// The same answer twice, and the same guess twice, are news each time.
+void AccessibilityTest::everyJudgedGuessIsNotifiedWithItsLine()
+{
+    startGame();
+    notified.clear();
+    const QString secret = QString::number(form->gameState().secret);
+    const QString rotated = secret.mid(1) + secret.front();  // every digit out of its place
+    for (int time = 0; time < 2; ++time)
+        guess(rotated);
+    QCOMPARE(notified.size(), 2);
+    const QString answer = control<QLabel>("Label3")->text();
+    QVERIFY(answer.startsWith(QStringLiteral("Количество одинаковых чисел")));
+    QCOMPARE(notified.at(0), QStringLiteral("Подсказка:\n") + answer + QStringLiteral("\n1) ") + rotated + QStringLiteral(" - Б:0 и К:3"));
+    QCOMPARE(notified.at(1), answer + QStringLiteral("\n2) ") + rotated + QStringLiteral(" - Б:0 и К:3"));
+}
+
+void AccessibilityTest::aWinIsNotifiedAndAFailureIsNot()
+{
+    startGame();
+    guess(QString::number(form->gameState().secret));
+    guess(QStringLiteral("abc"));  // the error box tells of it
+    QCOMPARE(notified, (QStringList{QStringLiteral("Вы выйграли!\nПоздравляем Вас с победой!\nВы отгдали число с 0 попыток")}));
+    QCOMPARE(boxes->texts().last(), QStringLiteral("'abc' is not a valid integer value."));
+}
+
+// Orca reads every line of an alert, a bare number too, and of a dialog only
+// lines of three words or more.
+void AccessibilityTest::boxesAreAlerts()
+{
+    QAccessible::Role role = QAccessible::NoRole;
+    boxes->whileOpen = [&role](MessageDialog &box) { role = interfaceOf(&box)->role(); };
+    startGame();
+    QCOMPARE(role, QAccessible::AlertMessage);
+}
+
+void AccessibilityTest::thePageStackIsNoLayeredPane()
+{
+    auto *stack = control<QTabWidget>("PageControl1")->findChild<QStackedWidget *>();
+    QVERIFY(stack);
+    QCOMPARE(interfaceOf(stack)->role(), QAccessible::Client);
+    QCOMPARE(interfaceOf(stack)->childCount(), 2);
+}
+
+// A group that holds one control and has its name is read as that control's frame.
+void AccessibilityTest::theHistoryGroupIsNamedAsItsTable()
+{
+    QAccessibleInterface *group = interfaceOf(control<QGroupBox>("GroupBox1"));
+    QCOMPARE(group->childCount(), 1);
+    QCOMPARE(group->text(QAccessible::Name), group->child(0)->text(QAccessible::Name));
+    QCOMPARE(group->child(0)->object(), control<QTableWidget>("ListBox1"));
+}
+
+void AccessibilityTest::levelsAreLabelledByTheCaptionAndDescribedByTheRange()
+{
+    auto labelOf = [](QWidget *button) {
+        const auto labels = interfaceOf(button)->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    };
+    auto *lowest = control<QRadioButton>("RadioButton1");
+    auto *chosen = control<QRadioButton>("RadioButton2");
+    QCOMPARE(labelOf(chosen), QStringLiteral("Выберите уровень сложность:"));
+    QCOMPARE(interfaceOf(lowest)->text(QAccessible::Description), QStringLiteral("Компьютер загадывает число от 100 до 999"));
+    QTest::mouseClick(lowest, Qt::LeftButton);
+    QCOMPARE(labelOf(lowest), QStringLiteral("Выберите уровень сложность:"));
+    QCOMPARE(labelOf(chosen), QString());
+    for (const char *button : {"RadioButton1", "RadioButton6"})
+        QCOMPARE(interfaceOf(control<QRadioButton>(button))->text(QAccessible::Description),
+                 QStringLiteral("Компьютер загадывает число от 10 до 99"));
 }
 
 APPLICATION_TEST_MAIN(AccessibilityTest)
