@@ -37,4 +37,4 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export TSIFRYANKA_QT_BUILD="$build" TSIFRYANKA_WINDOWS_BUILD="$root/build-windows" TSIFRYANKA_WEB_BUILD="$root/build-web"
-phase "testing: every front end" ctest --test-dir "$every" --output-on-failure --parallel "$(nproc)" --label-summary
+phase "testing: every front end" ctest --test-dir "$every" --output-on-failure --parallel "$(nproc)"

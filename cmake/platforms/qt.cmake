@@ -3,6 +3,10 @@
 # and its tests.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets)
 qt_standard_project_setup()
+# moc includes a header by its name under the target's include folders, not
+# by a path relative to the build folder, whose depth would reach the
+# program's debug information.
+set(CMAKE_AUTOMOC_PATH_PREFIX ON)
 add_subdirectory(qt)
 include(Packaging)
 
