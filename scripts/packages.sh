@@ -45,6 +45,7 @@ test_packages=(
     xvfb xdotool                        # X servers of their own; driving a real window
     dbus at-spi2-core                   # the accessibility bus, for the screen reader checks
     python3-pyatspi gir1.2-atspi-2.0    # reading the window through that bus
+    orca speech-dispatcher openbox locales  # a real screen reader, its speech server, a window manager, ru_RU.UTF-8
     wine wine64                         # running the Windows build
     dpkg-dev file desktop-file-utils appstream lintian  # the install and package checks
     devscripts                          # hardening-check, on the packaged program

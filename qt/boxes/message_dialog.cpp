@@ -4,6 +4,7 @@
 #include "word_breaking_label.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -21,6 +22,25 @@ constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt:
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 constexpr const char *kLatinLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
+// A box is an alert to a screen reader, as Qt's own message box is. Orca
+// reads every label of an alert as it opens; of a dialog, only labels of
+// three words or more, which would leave out a number or a short message.
+QAccessibleInterface *alertRole(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("MessageDialog"))
+        return new QAccessibleWidget(static_cast<MessageDialog *>(object), QAccessible::AlertMessage);
+    return nullptr;
+}
+
+void installAlertRole()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(alertRole);
+        return true;
+    }();
+    (void)installed;
+}
+
 } // namespace
 
 MessageDialog::MessageDialog(const QString &text, QMessageBox::Icon icon, const QRect &screen)
@@ -28,6 +48,7 @@ MessageDialog::MessageDialog(const QString &text, QMessageBox::Icon icon, const 
 {
     setWindowTitle(QApplication::applicationName());
     setWindowModality(Qt::ApplicationModal);
+    installAlertRole();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->setCenterButtons(true);

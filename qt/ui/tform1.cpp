@@ -2,9 +2,11 @@
 #include "tform1.h"
 #include "ui_tform1.h"
 
+#include "announcer.h"
 #include "form_description.h"
 #include "menu_bar_keys.h"
 #include "message_boxes.h"
+#include "screen_reader_roles.h"
 #include "window_placement.h"
 
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QScreen>
 #include <QTabBar>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -90,8 +93,11 @@ TForm1::TForm1(RandomSource &random, QWidget *parent)
         ui->setupUi(this);
     }
     findControls();
+    installScreenReaderRoles();
+    announcer_ = new Announcer(ui->centralwidget);
     placeLayout();
     setUpHistory();
+    describeLevels();
     setUpKeyboard();
     connectHandlers();
     handlers_.FormCreate();
@@ -179,7 +185,11 @@ void TForm1::setUpHistory()
     lines.setSectionResizeMode(QHeaderView::Fixed);
     lines.setMinimumSectionSize(scale_(lines.minimumSectionSize()));
     lines.setDefaultSectionSize(scale_(lines.defaultSectionSize()));
-    history.setAccessibleName(control<QGroupBox>(form::control(form::kHistoryList).parent).title().trimmed());
+    // The group holds the table alone and has its name, so Orca takes it for
+    // the table's frame and says the name once.
+    auto &group = control<QGroupBox>(form::control(form::kHistoryList).parent);
+    group.setAccessibleName(group.title().trimmed());
+    history.setAccessibleName(group.accessibleName());
     history.setHorizontalHeaderLabels({history.accessibleName()});
 }
 
@@ -217,9 +227,24 @@ void TForm1::runHandler(Handler handler)
 {
     try {
         handler();
+        tellNews();
     } catch (...) {
+        news_ = {};  // the error box tells what happened
         showCurrentFailure();
     }
+}
+
+// Told in one piece, in the window's order: hint, answer, new lines.
+void TForm1::tellNews()
+{
+    QStringList told;
+    for (const QString &text : {news_.hint, news_.answer})
+        if (!text.isEmpty())
+            told << text;
+    told << news_.historyLines;
+    news_ = {};
+    if (!told.isEmpty())
+        announcer_->say(told.join(QLatin1Char('\n')));
 }
 
 void TForm1::clearHistory()
@@ -233,6 +258,7 @@ void TForm1::addHistoryLine(const std::string &line)
     const int row = history.rowCount();
     history.insertRow(row);
     history.setItem(row, 0, new QTableWidgetItem(fromUtf8(line)));
+    news_.historyLines << fromUtf8(line);
 }
 
 void TForm1::showMessage(const std::string &text)
@@ -264,16 +290,44 @@ void TForm1::closeWindow()
 void TForm1::showInLabel(form::Name name, const std::string &text, std::optional<int> left)
 {
     auto &label = control<QLabel>(name);
-    label.setText(displayText(text));
+    const QString shown = displayText(text);
+    // «Подсказка:» is set before every guess is judged: news only when it
+    // replaces another hint. An answer is news each time, repeated or not.
+    if (name == form::kHintLabel && shown != label.text())
+        news_.hint = shown;
+    if (name == form::kAnswerLabel)
+        news_.answer = shown;
+    label.setText(shown);
     fitLabelToText(label);
     if (left)
         label.move(scale_(*left), label.y());
+    if (name == form::kRangeLabel)
+        describeLevels();
 }
 
+// The group's caption labels the checked button, the one the group is
+// entered by, so a screen reader says the caption on entering the group.
 void TForm1::setCheckedLevelButtonAsOnlyTabStop()
 {
-    for (QRadioButton *button : levelButtons_)
+    for (QRadioButton *button : levelButtons_) {
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+        if (button->isChecked())
+            control<QLabel>(form::kLevelGroupLabel).setBuddy(button);
+    }
+}
+
+// The level buttons are described by the description panel's text, the
+// chosen level's range, which is then heard with the level.
+void TForm1::describeLevels()
+{
+    auto &panel = control<QWidget>(form::control(form::kRangeLabel).parent);
+    QList<QLabel *> lines = panel.findChildren<QLabel *>();
+    std::sort(lines.begin(), lines.end(), [](const QLabel *a, const QLabel *b) { return a->y() < b->y(); });
+    QStringList description;
+    for (const QLabel *line : lines)
+        description << line->text().simplified();
+    for (QRadioButton *button : levelButtons_)
+        button->setAccessibleDescription(description.join(QLatin1Char(' ')));
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)

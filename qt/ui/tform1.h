@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 
+class Announcer;
 class QRadioButton;
 class QTabWidget;
 class RandomSource;
@@ -58,12 +59,21 @@ private:
     void setUpKeyboard();
     void connectHandlers();
     void setCheckedLevelButtonAsOnlyTabStop();
+    void describeLevels();
+    void tellNews();
     bool moveAmongLevelButtons(QRadioButton *from, int step);
     bool switchPageByKeyboard(int step);
 
     std::unique_ptr<Ui::TForm1> ui;
     std::array<QWidget *, form::kControls.size()> controls_{};
     std::array<QRadioButton *, form::kLevelButtons.size()> levelButtons_{};
+    Announcer *announcer_ = nullptr;
+    // What a handler showed that the player is told once it is done.
+    struct News {
+        QString hint;
+        QString answer;
+        QStringList historyLines;
+    } news_;
     LayoutScale scale_;
     FormHandlers handlers_;
 };

@@ -1,0 +1,297 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Plays one game by ear: Debian's Orca listens while keys go to the game
+through the X server, and what Orca speaks is compared, step by step, with
+what a blind player must hear. One table of steps serves every front end;
+each front end gives only its keys and its window's title.
+
+Usage: game_by_ear.py FRONT_END PROGRAM [ARGUMENT...]
+(FRONT_END is one of FRONT_ENDS; run inside with_accessibility_bus.sh, holding
+/tmp/orca.lock; run.sh does both.)
+
+Each step lists what must be heard in what Orca says during it, what must not
+be said twice (a control named again, a box read twice) and what must not be
+said at all (an unnamed container, a stale answer). Every mismatch is
+reported with what was said around it. The secret is learnt from the cheat
+word's box as spoken, so the guesses and the win are chosen from it."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+from orca_session import OrcaSession
+
+# Keys are xdotool key names; a step's keys are pressed one by one, each
+# once Orca has dealt with the one before.
+FRONT_ENDS = {
+    'qt': {
+        'title': '^Цифрянка$',
+        'keys': {
+            'other tab': ['ctrl+Tab'],
+            'close the box': ['Return'],
+            'judge': ['Tab', 'Tab', 'space'],          # entry, history, "Принять"
+            'button to entry': ['shift+Tab', 'shift+Tab'],
+            'button to history': ['shift+Tab'],
+            'next control': ['Tab'],
+            'next line': ['Down'],
+            'previous line': ['Up'],
+            'next level': ['Down'],
+            'new game': ['F2'],
+            'open the menu': ['F10'],
+            'menu down': ['Down'],
+            'leave the menu': ['Escape', 'Escape'],
+        },
+    },
+    'web': {
+        'title': 'Цифрянка',
+        'keys': {
+            'other tab': ['ctrl+Page_Down'],
+            'close the box': ['Return'],
+            'judge': ['Tab', 'space'],
+            'button to entry': ['shift+Tab'],
+            'button to history': ['Tab'],
+            'next control': ['Tab'],
+            'next line': ['Down'],
+            'previous line': ['Up'],
+            'next level': ['Down'],
+            'new game': ['F2'],
+            'open the menu': ['F10'],
+            'menu down': ['Down'],
+            'leave the menu': ['Escape', 'Escape'],
+        },
+    },
+}
+
+LOW, HIGH = 100, 999  # the level chosen at start, "от 100 до 999"
+UNNAMED_CONTAINER = 'панель с уровнями'  # an unnamed layered pane, as Orca names its role
+BOX_CAPTION = 'Tsifryanka'
+
+
+def counts(guess, secret):
+    """The answer to a guess: digits in their place, digits elsewhere."""
+    g, s = str(guess), str(secret)
+    n = min(len(g), len(s))
+    placed = sum(g[i] == s[i] for i in range(n))
+    alike = sum(g[i] == s[j] for i in range(n) for j in range(n))
+    return placed, alike - placed
+
+
+def answer(guess, secret):
+    placed, misplaced = counts(guess, secret)
+    return ('Количество одинаковых чисел в вопросе и загаданом числе %d, из них %d стоят на правильных местах'
+            % (placed + misplaced, placed))
+
+
+def history_line(attempt, guess, secret):
+    placed, misplaced = counts(guess, secret)
+    return '%d) %d - Б:%d и К:%d' % (attempt, guess, placed, misplaced)
+
+
+def guesses_for(secret):
+    """Two different guesses with the same answer, neither the secret, and
+    some digit alike."""
+    seen = {}
+    for guess in range(LOW, HIGH + 1):
+        key = counts(guess, secret)
+        if guess == secret or key == (0, 0):
+            continue
+        if key in seen:
+            return seen[key], guess
+        seen[key] = guess
+    raise ValueError('no two guesses alike for %d' % secret)
+
+
+def game_texts(secret):
+    first, second = guesses_for(secret)
+    return {
+        'secret': secret, 'first': first, 'second': second,
+        'answer 1': answer(first, secret), 'answer 2': answer(second, secret),
+        'line 1': history_line(1, first, secret), 'line 2': history_line(2, second, secret),
+        'line 3': history_line(3, first, secret),
+    }
+
+
+# The game, step by step: (what the player does, keys or text to type,
+# must be heard, must not be said twice, must not be said at all).
+# Texts in braces come from the secret, learnt from the first number heard
+# where '{secret}' is to be heard; ('type', text) types into the focused entry.
+STALE = ['Количество одинаковых', 'Поздравляем Вас с победой']
+STEPS = [
+    ('enter «Игра»', ['other tab'],
+     ['Новая игра началась!'], ['Новая игра началась!'], []),
+    ('close its box', ['close the box'],
+     ['Введите вопрос-число:'], ['Введите вопрос-число:'], [UNNAMED_CONTAINER] + STALE),
+    ('the cheat word', [('type', 'zulbak'), 'judge'],
+     ['{secret}'], ['{secret}'], []),
+    ('close the cheat word\'s box', ['close the box'],
+     ['Принять'], ['Принять'], [UNNAMED_CONTAINER] + STALE),
+    ('a guess', ['button to entry', ('type', '{first}'), 'judge'],
+     ['{answer 1}', '{line 1}'], ['{line 1}'], []),
+    ('a second guess with the same counts', ['button to entry', ('type', '{second}'), 'judge'],
+     ['{answer 2}', '{line 2}'], ['{line 2}'], ['{line 1}']),
+    ('the same guess again', ['button to entry', ('type', '{first}'), 'judge'],
+     ['{answer 1}', '{line 3}'], ['{line 3}'], ['{line 2}']),
+    ('the win', ['button to entry', ('type', '{secret}'), 'judge'],
+     ['Вы выйграли!', 'Поздравляем Вас с победой!', 'Вы отгдали число с 3 попыток'],
+     ['Вы выйграли!', 'Поздравляем Вас с победой!'], ['Количество одинаковых']),
+    ('"abc"', ['button to entry', ('type', 'abc'), 'judge'],
+     ["'abc' is not a valid integer value."], [BOX_CAPTION, "'abc' is not a valid integer value."], STALE),
+    ('close the error box', ['close the box'],
+     ['Принять'], ['Принять'], [UNNAMED_CONTAINER] + STALE),
+    ('the history', ['button to history'],
+     ['Заданые вопросы:'], ['Заданые вопросы:'], []),
+    ('the history, next line', ['next line'],
+     ['{line 2}'], ['{line 2}'], []),
+    ('the history, next line again', ['next line'],
+     ['{line 3}'], ['{line 3}'], []),
+    ('the history, previous line', ['previous line'],
+     ['{line 2}'], ['{line 2}'], []),
+    ('Tab to "Принять"', ['next control'],
+     ['Принять'], ['Принять'], []),
+    ('Tab to the tabs', ['next control'],
+     ['Игра'], ['Игра'], []),
+    ('Tab to the entry', ['next control'],
+     ['Введите вопрос-число:', 'abc'], ['Введите вопрос-число:'], []),
+    ('Tab to the history', ['next control'],
+     ['Заданые вопросы:'], ['Заданые вопросы:'], []),
+    ('F2', ['new game'],
+     ['Новая игра началась!'], ['Новая игра началась!'], []),
+    ('close the box of F2', ['close the box'],
+     ['Заданые вопросы:'], ['Заданые вопросы:'], [UNNAMED_CONTAINER] + STALE),
+    ('the levels', ['other tab'],
+     ['Выберите уровень сложность:', 'Очень легкий', 'от 100 до 999'],
+     ['Выберите уровень сложность:', 'Очень легкий', 'от 100 до 999'], []),
+    ('the next level', ['next level'],
+     ['Легкий', 'от 1000 до 9999'], ['Выберите уровень сложность:', 'от 1000 до 9999'], ['от 100 до 999']),
+    ('the menu', ['open the menu'],
+     ['Файл'], ['Файл'], []),
+    ('the menu\'s first command', ['menu down'],
+     ['Новая игра'], ['Новая игра'], []),
+    ('leave the menu', ['leave the menu'],
+     [], [], [UNNAMED_CONTAINER]),
+]
+
+HEARD_WITHIN = 10.0  # seconds for what must be heard, on a busy machine too
+
+
+def normal(text):
+    return ' '.join(text.split())
+
+
+def count_in(text, said):
+    return len(re.findall(r'(?<![\w:])' + re.escape(normal(text)) + r'(?![\w])', said))
+
+
+class Player:
+    def __init__(self, orca, keys):
+        self.orca = orca
+        self.keys = keys
+
+    def press(self, key):
+        before = self.orca.lines()
+        subprocess.run(['xdotool', 'key', key], check=True)
+        self.orca.wait_for_lines_after(before)
+        self.orca.settle()
+
+    def type(self, text):
+        before = self.orca.lines()
+        subprocess.run(['xdotool', 'type', '--delay', '30', text], check=True)
+        self.orca.wait_for_lines_after(before)
+        self.orca.settle()
+
+    def do(self, action, values):
+        if isinstance(action, tuple):
+            self.type(action[1].format_map(values))
+        else:
+            for key in self.keys[action]:
+                self.press(key)
+
+
+def said_text(utterances):
+    return normal(' '.join(u.text for u in utterances))
+
+
+def play(orca, front_end):
+    player = Player(orca, front_end['keys'])
+    values = {}
+    mismatches = []
+    for name, actions, heard, once, never in STEPS:
+        start = orca.mark()
+        for action in actions:
+            player.do(action, values)
+        if 'secret' not in values and '{secret}' in heard:
+            found = None
+
+            def learnt(said):
+                nonlocal found
+                found = re.search(r'(?<![\d)])(\d{2,7})(?![\d)])', said_text(said))
+                return found
+            if not orca.wait(learnt, start, HEARD_WITHIN):
+                mismatches.append((name, 'no number heard in the box', start, orca.mark()))
+                break
+            values = game_texts(int(found.group(1)))
+            print('game by ear: the secret is %d; guesses %d and %d' % (values['secret'], values['first'],
+                                                                         values['second']))
+        wanted = [normal(text.format_map(values)) for text in heard]
+        orca.wait(lambda said: all(count_in(w, said_text(said)) for w in wanted), start, HEARD_WITHIN)
+        orca.settle()
+        end = orca.mark()
+        said = said_text(orca.spoken[start:end])
+        for text in wanted:
+            if not count_in(text, said):
+                mismatches.append((name, 'not heard: «%s»' % text, start, end))
+        for text in once:
+            text = text.format_map(values)
+            if count_in(text, said) > 1:
+                mismatches.append((name, 'said %d times: «%s»' % (count_in(text, said), text), start, end))
+        for text in never:
+            text = text.format_map(values)
+            if count_in(text, said):
+                mismatches.append((name, 'said, and must not be: «%s»' % text, start, end))
+        print('game by ear: %s: %s' % (name, ' | '.join(u.text.strip() for u in orca.spoken[start:end])))
+    return mismatches
+
+
+def report(orca, mismatches):
+    for name, what, start, end in mismatches:
+        print('game by ear: MISMATCH in "%s": %s' % (name, what), file=sys.stderr)
+        for index in range(max(start - 3, 0), min(end + 2, len(orca.spoken))):
+            mark = '  >' if start <= index < end else '   '
+            print('%s %r' % (mark, orca.spoken[index].text), file=sys.stderr)
+
+
+def main():
+    if len(sys.argv) < 3 or sys.argv[1] not in FRONT_ENDS:
+        sys.exit('usage: game_by_ear.py {%s} PROGRAM [ARGUMENT...]' % ','.join(FRONT_ENDS))
+    front_end = FRONT_ENDS[sys.argv[1]]
+    began = time.monotonic()
+    with OrcaSession() as orca:
+        # The program finds the screen reader running, as a player's would.
+        environment = dict(os.environ)
+        environment.pop('QT_LINUX_ACCESSIBILITY_ALWAYS_ON', None)
+        start = orca.mark()
+        program = subprocess.Popen(sys.argv[2:], env=environment)
+        try:
+            found = subprocess.run(['timeout', '30', 'xdotool', 'search', '--sync', '--onlyvisible',
+                                    '--name', front_end['title']], capture_output=True, text=True)
+            if found.returncode != 0:
+                sys.exit('game by ear: no window titled %s appeared' % front_end['title'])
+            subprocess.run(['xdotool', 'windowactivate', '--sync', found.stdout.split()[0]], check=True)
+            if not orca.wait(lambda said: count_in('Цифрянка', said_text(said)), start, HEARD_WITHIN * 2):
+                sys.exit('game by ear: Orca did not speak the window\'s title\n' + orca.log_tail())
+            orca.settle()
+            mismatches = play(orca, front_end)
+        finally:
+            program.terminate()
+            try:
+                program.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                program.kill()
+    report(orca, mismatches)
+    print('game by ear: %d steps, %d mismatches, %.1f s' % (len(STEPS), len(mismatches), time.monotonic() - began))
+    sys.exit(1 if mismatches else 0)
+
+
+if __name__ == '__main__':
+    main()

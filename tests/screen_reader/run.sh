@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Plays one game by ear with Debian's Orca: run.sh FRONT_END PROGRAM [ARGUMENT...]
+# (see game_by_ear.py). The game runs in an X server of its own with a window
+# manager, a session bus and the accessibility bus, in the Russian locale.
+# Orca will not start beside another Orca of the same user, so every run
+# waits for the lock /tmp/orca.lock: take it too when running Orca by hand.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+"$here/ensure_locale.sh"
+export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru
+exec flock /tmp/orca.lock "$here/../with_accessibility_bus.sh" /usr/bin/python3 "$here/game_by_ear.py" "$@"
