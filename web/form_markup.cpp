@@ -43,8 +43,7 @@ bool isAnnounced(Name name)
 }
 
 // The ids of the labels of the panel that shows the chosen level's range,
-// in the form's order (its lines top to bottom): the level buttons' group is
-// described by them, so the range is heard with the levels.
+// in the form's order (its lines top to bottom).
 std::string rangeDescriptionIds()
 {
     const Name panel = form::control(form::kRangeLabel).parent;
@@ -86,12 +85,15 @@ void writeChildren(std::ostream &out, Name parent);
 
 void writeRadioGroup(std::ostream &out, const Control &label)
 {
-    out << "<div role=\"radiogroup\" aria-labelledby=\"" << label.id << "\" aria-describedby=\""
-        << rangeDescriptionIds() << "\">";
+    // Each level is described by the range of the chosen one, which the
+    // arrows change as they move: heard with every level reached.
+    const std::string description = rangeDescriptionIds();
+    out << "<div role=\"radiogroup\" aria-labelledby=\"" << label.id << "\">";
     for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
         const Control &button = form::control(form::kLevelButtons[level]);
         out << "<label class=\"RadioButton\" id=\"" << button.id << "\" data-rect>"
             << "<input type=\"radio\" name=\"level\" value=\"" << level << '"' << clickedAs(button.name)
+            << " aria-describedby=\"" << description << '"'
             << (button.checked ? " checked" : "") << ">" << escapedForMarkup(button.text) << "</label>";
     }
     out << "</div>";

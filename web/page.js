@@ -90,6 +90,12 @@ var Page = {
   // while it is disabled, and a screen reader says nothing at all there.
   clearList: function (id) {
     var list = Page.control(id);
+    // The line the focus was on leaves: a box opened by the same action
+    // waits a frame (see showBox).
+    if (document.activeElement === list && list.options.length) {
+      Page.focusedLineLeft = true;
+      queueMicrotask(function () { Page.focusedLineLeft = false; });
+    }
     list.replaceChildren();
     list.tabIndex = -1;
   },
@@ -138,8 +144,20 @@ var Page = {
   // window does behind its box, and takes no input meanwhile (wireBox). A
   // modal dialog would take the form out of that tree at once, the focused
   // control with it, and a screen reader then moves to OK without a word.
+  // For the same reason, when the focused line of the history has just
+  // left, the box opens a frame later, once the browser has told assistive
+  // technology that the focus is on the list itself.
   showBox: function (text, isError) {
+    Page.boxPending = true;
+    if (Page.focusedLineLeft)
+      requestAnimationFrame(function () { setTimeout(function () { Page.openBox(text, isError); }); });
+    else
+      Page.openBox(text, isError);
+  },
+
+  openBox: function (text, isError) {
     var box = Page.control('Box');
+    Page.boxPending = false;
     Page.control('BoxCaption').textContent = Page.title;
     Page.control('BoxText').textContent = text.replace(/\r/g, '\n');
     Page.control('BoxIcon').toggleAttribute('hidden', !isError);
@@ -157,7 +175,7 @@ var Page = {
   },
 
   boxIsOpen: function () {
-    return Page.control('Box').open;
+    return Page.control('Box').open || Page.boxPending === true;
   },
 
   // Closes the box and goes on at once, in the same task, so that focus and

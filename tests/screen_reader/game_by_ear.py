@@ -43,14 +43,20 @@ FRONT_ENDS = {
             'leave the menu': ['Escape', 'Escape'],
         },
     },
+    # The page in a Chromium window (tests/web/chromium_window.py). The
+    # history list is a Tab stop only once it holds a line, the browser's
+    # own controls follow the page's last one, and a list with no line
+    # chosen starts at its first: where the table's step meets these, the
+    # step's own keys stand in "steps".
     'web': {
-        'title': 'Цифрянка',
+        'title': 'Tsifryanka',
+        'heard at start': 'Tsifryanka',
         'keys': {
-            'other tab': ['ctrl+Page_Down'],
+            'other tab': ['alt+Next'],
             'close the box': ['Return'],
-            'judge': ['Tab', 'space'],
-            'button to entry': ['shift+Tab'],
-            'button to history': ['Tab'],
+            'judge': ['Tab', 'Tab', 'space'],
+            'button to entry': ['shift+Tab', 'shift+Tab'],
+            'button to history': ['shift+Tab'],
             'next control': ['Tab'],
             'next line': ['Down'],
             'previous line': ['Up'],
@@ -58,7 +64,13 @@ FRONT_ENDS = {
             'new game': ['F2'],
             'open the menu': ['F10'],
             'menu down': ['Down'],
-            'leave the menu': ['Escape', 'Escape'],
+            'leave the menu': ['Escape'],
+        },
+        'steps': {
+            'the cheat word': {'judge': ['Tab', 'space']},
+            'a guess': {'button to entry': ['shift+Tab']},
+            'the history, next line': {'next line': ['Down', 'Down']},
+            'Tab to the tabs': {'next control': ['shift+Tab', 'shift+Tab', 'shift+Tab']},
         },
     },
 }
@@ -184,9 +196,11 @@ def count_in(text, said):
 
 
 class Player:
-    def __init__(self, orca, keys):
+    def __init__(self, orca, keys, step_keys):
         self.orca = orca
         self.keys = keys
+        self.step_keys = step_keys
+        self.step = None
 
     def press(self, key):
         before = self.orca.lines()
@@ -204,7 +218,7 @@ class Player:
         if isinstance(action, tuple):
             self.type(action[1].format_map(values))
         else:
-            for key in self.keys[action]:
+            for key in self.step_keys.get(self.step, {}).get(action, self.keys[action]):
                 self.press(key)
 
 
@@ -213,11 +227,12 @@ def said_text(utterances):
 
 
 def play(orca, front_end):
-    player = Player(orca, front_end['keys'])
+    player = Player(orca, front_end['keys'], front_end.get('steps', {}))
     values = {}
     mismatches = []
     for name, actions, heard, once, never in STEPS:
         start = orca.mark()
+        player.step = name
         for action in actions:
             player.do(action, values)
         if 'secret' not in values and '{secret}' in heard:
@@ -278,7 +293,8 @@ def main():
             if found.returncode != 0:
                 sys.exit('game by ear: no window titled %s appeared' % front_end['title'])
             subprocess.run(['xdotool', 'windowactivate', '--sync', found.stdout.split()[0]], check=True)
-            if not orca.wait(lambda said: count_in('Цифрянка', said_text(said)), start, HEARD_WITHIN * 2):
+            title = front_end.get('heard at start', 'Цифрянка')
+            if not orca.wait(lambda said: count_in(title, said_text(said)), start, HEARD_WITHIN * 2):
                 sys.exit('game by ear: Orca did not speak the window\'s title\n' + orca.log_tail())
             orca.settle()
             mismatches = play(orca, front_end)

@@ -99,12 +99,14 @@ class Accessibility(PageTestCase):
         page.close_box()
         self.assertEqual(self.announced(), [])
 
-    def test_the_levels_are_described_by_the_chosen_range(self):
+    def test_the_levels_are_grouped_by_their_caption_and_described_by_the_chosen_range(self):
         page = self.page
         group = page.level("Очень легкий").find_element(By.XPATH, "ancestor::*[@role='radiogroup']")
         self.assertEqual(group.accessible_name, "Выберите уровень сложность:")
-        described = [page.by_id(i).text for i in group.get_attribute("aria-describedby").split()]
-        self.assertEqual(described, ["Компьютер загадывает число", "от 100 до 999"])
+        for caption in ("Очень легкий", "Тренировочный"):
+            with self.subTest(level=caption):
+                described = [page.by_id(i).text for i in page.level(caption).get_attribute("aria-describedby").split()]
+                self.assertEqual(described, ["Компьютер загадывает число", "от 100 до 999"])
 
     def test_a_group_box_names_no_second_group(self):
         # Its caption names the history list, or is read as the text it is.
