@@ -36,10 +36,12 @@ std::string str(std::string_view text)
 }
 
 // The texts the rules change while the player looks at them: page.js
-// announces each text they are given, a repeated one too.
+// announces each text they are given, a repeated one too. The range is one:
+// a screen reader reads a level reached by the arrows before the range has
+// followed it.
 bool isAnnounced(Name name)
 {
-    return name == form::kHintLabel || name == form::kAnswerLabel;
+    return name == form::kHintLabel || name == form::kAnswerLabel || name == form::kRangeLabel;
 }
 
 // The ids of the labels of the panel that shows the chosen level's range,
@@ -85,16 +87,18 @@ void writeChildren(std::ostream &out, Name parent);
 
 void writeRadioGroup(std::ostream &out, const Control &label)
 {
-    // Each level is described by the range of the chosen one, which the
-    // arrows change as they move: heard with every level reached.
-    const std::string description = rangeDescriptionIds();
-    out << "<div role=\"radiogroup\" aria-labelledby=\"" << label.id << "\">";
+    // The chosen level is described by its range, heard as the focus comes
+    // to it; page.js moves the description with the choice. A screen reader
+    // reads no group's description.
+    const std::string range = rangeDescriptionIds();
+    out << "<div role=\"radiogroup\" aria-labelledby=\"" << label.id << "\" data-chosen-described-by=\"" << range
+        << "\">";
     for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
         const Control &button = form::control(form::kLevelButtons[level]);
         out << "<label class=\"RadioButton\" id=\"" << button.id << "\" data-rect>"
             << "<input type=\"radio\" name=\"level\" value=\"" << level << '"' << clickedAs(button.name)
-            << " aria-describedby=\"" << description << '"'
-            << (button.checked ? " checked" : "") << ">" << escapedForMarkup(button.text) << "</label>";
+            << (button.checked ? " checked aria-describedby=\"" + range + '"' : "") << ">"
+            << escapedForMarkup(button.text) << "</label>";
     }
     out << "</div>";
 }
@@ -110,9 +114,12 @@ void writeControl(std::ostream &out, const Control &control)
             out << "<label class=\"" << kindClass << "\" id=\"" << id << "\" for=\"" << named->id << "\" data-rect>"
                 << escapedForMarkup(control.text) << "</label>";
         } else {
+            // The levels' caption is their group's name: read as that only,
+            // not once more as a line of text before it.
             out << "<span class=\"" << kindClass << "\" id=\"" << id << "\" data-rect"
-                << (isAnnounced(control.name) ? " data-announced" : "") << ">" << escapedForMarkup(control.text)
-                << "</span>";
+                << (isAnnounced(control.name) ? " data-announced" : "")
+                << (control.name == form::kLevelGroupLabel ? " aria-hidden=\"true\"" : "") << ">"
+                << escapedForMarkup(control.text) << "</span>";
         }
         if (control.name == form::kLevelGroupLabel)
             writeRadioGroup(out, control);

@@ -88,16 +88,19 @@ var Page = {
   // The history list is a Tab stop only while it holds a line: empty, it
   // has nothing to read or choose, as the guess button has nothing to do
   // while it is disabled, and a screen reader says nothing at all there.
+  // Emptied while it has the focus, it hands the focus to the sheet's first
+  // control, the entry, where the next guess goes; a box opened by the same
+  // action waits a frame (see showBox).
   clearList: function (id) {
     var list = Page.control(id);
-    // The line the focus was on leaves: a box opened by the same action
-    // waits a frame (see showBox).
-    if (document.activeElement === list && list.options.length) {
+    var hadFocus = document.activeElement === list;
+    list.replaceChildren();
+    list.tabIndex = -1;
+    if (hadFocus) {
+      Page.focusFirstControl(Page.tabs()[Page.activeTabIndex()]);
       Page.focusedLineLeft = true;
       queueMicrotask(function () { Page.focusedLineLeft = false; });
     }
-    list.replaceChildren();
-    list.tabIndex = -1;
   },
 
   addListLine: function (id, line) {
@@ -144,9 +147,9 @@ var Page = {
   // window does behind its box, and takes no input meanwhile (wireBox). A
   // modal dialog would take the form out of that tree at once, the focused
   // control with it, and a screen reader then moves to OK without a word.
-  // For the same reason, when the focused line of the history has just
-  // left, the box opens a frame later, once the browser has told assistive
-  // technology that the focus is on the list itself.
+  // For the same reason, when the focused history line has just left, the
+  // box opens a frame later, once the browser has told assistive technology
+  // where the focus went meanwhile.
   showBox: function (text, isError) {
     Page.boxPending = true;
     if (Page.focusedLineLeft)
@@ -355,11 +358,25 @@ var Page = {
     });
   },
 
+  // The chosen level carries its group's description (the range), the
+  // others none.
+  describeChosen: function (chosen) {
+    var group = chosen.closest('[role=radiogroup]');
+    group.querySelectorAll('input[type=radio]').forEach(function (level) {
+      if (level === chosen)
+        level.setAttribute('aria-describedby', group.dataset.chosenDescribedBy);
+      else
+        level.removeAttribute('aria-describedby');
+    });
+  },
+
   wireControls: function () {
     // The form's buttons and level buttons, each by its number in the form's
     // description; a level button only as it becomes checked.
     document.querySelectorAll('[data-button]').forEach(function (button) {
       button.addEventListener(button.type === 'radio' ? 'change' : 'click', function () {
+        if (button.type === 'radio')
+          Page.describeChosen(button);
         Module._ButtonClick(Number(button.dataset.button));
       });
     });

@@ -47,7 +47,10 @@ FRONT_ENDS = {
     # history list is a Tab stop only once it holds a line, the browser's
     # own controls follow the page's last one, and a list with no line
     # chosen starts at its first: where the table's step meets these, the
-    # step's own keys stand in "steps".
+    # step's own keys stand in "steps". A new game that empties the history
+    # list under the focus moves the focus on to the entry (Orca 43 says
+    # nothing at all on an empty list box in a page), so the box of F2 closes
+    # back there: what that step hears stands in "heard instead".
     'web': {
         'title': 'Tsifryanka',
         'heard at start': 'Tsifryanka',
@@ -68,9 +71,13 @@ FRONT_ENDS = {
         },
         'steps': {
             'the cheat word': {'judge': ['Tab', 'space']},
-            'a guess': {'button to entry': ['shift+Tab']},
+            'a guess': {'button to entry': ['shift+Tab'], 'judge': ['Tab', 'space']},
             'the history, next line': {'next line': ['Down', 'Down']},
             'Tab to the tabs': {'next control': ['shift+Tab', 'shift+Tab', 'shift+Tab']},
+            'close the box of F2': {'heard instead': ['Введите вопрос-число:']},
+            # Orca reads a page's levels in its browse mode, where Down reads
+            # the next one and Space chooses it.
+            'the next level': {'next level': ['Down', 'space']},
         },
     },
 }
@@ -231,6 +238,8 @@ def play(orca, front_end):
     values = {}
     mismatches = []
     for name, actions, heard, once, never in STEPS:
+        if 'heard instead' in front_end.get('steps', {}).get(name, {}):
+            heard = once = front_end['steps'][name]['heard instead']
         start = orca.mark()
         player.step = name
         for action in actions:

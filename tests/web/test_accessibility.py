@@ -103,10 +103,17 @@ class Accessibility(PageTestCase):
         page = self.page
         group = page.level("Очень легкий").find_element(By.XPATH, "ancestor::*[@role='radiogroup']")
         self.assertEqual(group.accessible_name, "Выберите уровень сложность:")
-        for caption in ("Очень легкий", "Тренировочный"):
-            with self.subTest(level=caption):
-                described = [page.by_id(i).text for i in page.level(caption).get_attribute("aria-describedby").split()]
-                self.assertEqual(described, ["Компьютер загадывает число", "от 100 до 999"])
+
+        def descriptions():
+            return {caption: [page.by_id(i).text for i in (page.level(caption).get_attribute("aria-describedby") or "").split()]
+                    for caption in ("Тренировочный", "Очень легкий")}
+        self.assertEqual(descriptions(), {"Тренировочный": [], "Очень легкий": ["Компьютер загадывает число", "от 100 до 999"]})
+        # A level reached by the arrows is read before the range follows it:
+        # the new range is announced, and described from then on.
+        self.announced()
+        page.click(page.level("Тренировочный"))
+        self.assertEqual(self.announced(), ["от 10 до 99"])
+        self.assertEqual(descriptions(), {"Тренировочный": ["Компьютер загадывает число", "от 10 до 99"], "Очень легкий": []})
 
     def test_a_group_box_names_no_second_group(self):
         # Its caption names the history list, or is read as the text it is.
