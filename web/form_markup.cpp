@@ -36,12 +36,10 @@ std::string str(std::string_view text)
 }
 
 // The texts the rules change while the player looks at them: page.js
-// announces each text they are given, a repeated one too. The range is one:
-// a screen reader reads a level reached by the arrows before the range has
-// followed it.
+// announces each text they are given, a repeated one too.
 bool isAnnounced(Name name)
 {
-    return name == form::kHintLabel || name == form::kAnswerLabel || name == form::kRangeLabel;
+    return name == form::kHintLabel || name == form::kAnswerLabel;
 }
 
 // The ids of the labels of the panel that shows the chosen level's range,
@@ -87,12 +85,13 @@ void writeChildren(std::ostream &out, Name parent);
 
 void writeRadioGroup(std::ostream &out, const Control &label)
 {
-    // The chosen level is described by its range, heard as the focus comes
-    // to it; page.js moves the description with the choice. A screen reader
-    // reads no group's description.
-    const std::string range = rangeDescriptionIds();
-    out << "<div role=\"radiogroup\" aria-labelledby=\"" << label.id << "\" data-chosen-described-by=\"" << range
-        << "\">";
+    // The chosen level is described by the caption and its range: heard
+    // whenever the focus comes to it, and when a level is chosen (page.js
+    // moves the description with the choice). Orca reads no group's
+    // description, and a group's name only when the focus comes from outside
+    // it, so the group is not named too.
+    const std::string range = str(label.id) + ' ' + rangeDescriptionIds();
+    out << "<div role=\"radiogroup\" data-chosen-described-by=\"" << range << "\">";
     for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
         const Control &button = form::control(form::kLevelButtons[level]);
         out << "<label class=\"RadioButton\" id=\"" << button.id << "\" data-rect>"
@@ -114,8 +113,8 @@ void writeControl(std::ostream &out, const Control &control)
             out << "<label class=\"" << kindClass << "\" id=\"" << id << "\" for=\"" << named->id << "\" data-rect>"
                 << escapedForMarkup(control.text) << "</label>";
         } else {
-            // The levels' caption is their group's name: read as that only,
-            // not once more as a line of text before it.
+            // The levels' caption is read with the chosen level only, not
+            // once more as a line of text before it.
             out << "<span class=\"" << kindClass << "\" id=\"" << id << "\" data-rect"
                 << (isAnnounced(control.name) ? " data-announced" : "")
                 << (control.name == form::kLevelGroupLabel ? " aria-hidden=\"true\"" : "") << ">"

@@ -99,21 +99,18 @@ class Accessibility(PageTestCase):
         page.close_box()
         self.assertEqual(self.announced(), [])
 
-    def test_the_levels_are_grouped_by_their_caption_and_described_by_the_chosen_range(self):
+    def test_the_chosen_level_is_described_by_the_caption_and_its_range(self):
         page = self.page
-        group = page.level("Очень легкий").find_element(By.XPATH, "ancestor::*[@role='radiogroup']")
-        self.assertEqual(group.accessible_name, "Выберите уровень сложность:")
-
         def descriptions():
             return {caption: [page.by_id(i).text for i in (page.level(caption).get_attribute("aria-describedby") or "").split()]
                     for caption in ("Тренировочный", "Очень легкий")}
-        self.assertEqual(descriptions(), {"Тренировочный": [], "Очень легкий": ["Компьютер загадывает число", "от 100 до 999"]})
-        # A level reached by the arrows is read before the range follows it:
-        # the new range is announced, and described from then on.
-        self.announced()
+        caption = "Выберите уровень сложность:"
+        self.assertEqual(descriptions(), {"Тренировочный": [],
+                                          "Очень легкий": [caption, "Компьютер загадывает число", "от 100 до 999"]})
+        # The description moves with the choice, the new range in it.
         page.click(page.level("Тренировочный"))
-        self.assertEqual(self.announced(), ["от 10 до 99"])
-        self.assertEqual(descriptions(), {"Тренировочный": ["Компьютер загадывает число", "от 10 до 99"], "Очень легкий": []})
+        self.assertEqual(descriptions(), {"Тренировочный": [caption, "Компьютер загадывает число", "от 10 до 99"],
+                                          "Очень легкий": []})
 
     def test_a_group_box_names_no_second_group(self):
         # Its caption names the history list, or is read as the text it is.
