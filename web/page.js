@@ -205,8 +205,8 @@ var Page = {
 
   // A box holds the focus on OK, as a desktop's does: Tab and Shift+Tab
   // stay there, Escape closes it. Its close box, like OK, closes it. A click
-  // on the box or on the form behind it leaves the focus on OK, where Enter
-  // closes it, and reaches no control of the form.
+  // on the box or beside it leaves the focus on OK, where Enter closes it;
+  // the form behind it takes no pointer (style.css).
   wireBox: function () {
     Page.control('Box').addEventListener('keydown', function (event) {
       if (event.key === 'Tab') {
@@ -220,12 +220,6 @@ var Page = {
     document.addEventListener('mousedown', function (event) {
       if (Page.boxIsOpen() && event.target !== Page.control('BoxOk'))
         event.preventDefault();
-    }, true);
-    document.addEventListener('click', function (event) {
-      if (Page.boxIsOpen() && !Page.control('Box').contains(event.target)) {
-        event.preventDefault();
-        event.stopPropagation();
-      }
     }, true);
     Page.control('BoxClose').addEventListener('click', Page.closeBox);
   },

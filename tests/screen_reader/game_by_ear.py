@@ -297,8 +297,15 @@ def main():
         start = orca.mark()
         program = subprocess.Popen(sys.argv[2:], env=environment)
         try:
-            found = subprocess.run(['timeout', '30', 'xdotool', 'search', '--sync', '--onlyvisible',
-                                    '--name', front_end['title']], capture_output=True, text=True)
+            # A search fails at once when a window it looks at goes away
+            # meanwhile, as a browser's first windows do: search again.
+            deadline = time.monotonic() + 30
+            while True:
+                found = subprocess.run(['timeout', '30', 'xdotool', 'search', '--sync', '--onlyvisible',
+                                        '--name', front_end['title']], capture_output=True, text=True)
+                if found.returncode == 0 or time.monotonic() > deadline:
+                    break
+                time.sleep(0.2)
             if found.returncode != 0:
                 sys.exit('game by ear: no window titled %s appeared' % front_end['title'])
             subprocess.run(['xdotool', 'windowactivate', '--sync', found.stdout.split()[0]], check=True)
