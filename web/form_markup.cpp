@@ -35,10 +35,24 @@ std::string str(std::string_view text)
     return std::string(text);
 }
 
-// The texts the rules change while the player looks at them: announced.
+// The texts the rules change while the player looks at them: page.js
+// announces each text they are given, a repeated one too.
 bool isAnnounced(Name name)
 {
     return name == form::kHintLabel || name == form::kAnswerLabel;
+}
+
+// The ids of the labels of the panel that shows the chosen level's range,
+// in the form's order (its lines top to bottom).
+std::string rangeDescriptionIds()
+{
+    const Name panel = form::control(form::kRangeLabel).parent;
+    std::string ids;
+    for (const Control &control : form::kControls) {
+        if (control.parent == panel)
+            ids += (ids.empty() ? "" : " ") + str(control.id);
+    }
+    return ids;
 }
 
 // The control that a label names, for a screen reader.
@@ -71,12 +85,19 @@ void writeChildren(std::ostream &out, Name parent);
 
 void writeRadioGroup(std::ostream &out, const Control &label)
 {
-    out << "<div role=\"radiogroup\" aria-labelledby=\"" << label.id << "\">";
+    // The chosen level is described by the caption and its range: heard
+    // whenever the focus comes to it, and when a level is chosen (page.js
+    // moves the description with the choice). Orca reads no group's
+    // description, and a group's name only when the focus comes from outside
+    // it, so the group is not named too.
+    const std::string range = str(label.id) + ' ' + rangeDescriptionIds();
+    out << "<div role=\"radiogroup\" data-chosen-described-by=\"" << range << "\">";
     for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
         const Control &button = form::control(form::kLevelButtons[level]);
         out << "<label class=\"RadioButton\" id=\"" << button.id << "\" data-rect>"
             << "<input type=\"radio\" name=\"level\" value=\"" << level << '"' << clickedAs(button.name)
-            << (button.checked ? " checked" : "") << ">" << escapedForMarkup(button.text) << "</label>";
+            << (button.checked ? " checked aria-describedby=\"" + range + '"' : "") << ">"
+            << escapedForMarkup(button.text) << "</label>";
     }
     out << "</div>";
 }
@@ -92,9 +113,12 @@ void writeControl(std::ostream &out, const Control &control)
             out << "<label class=\"" << kindClass << "\" id=\"" << id << "\" for=\"" << named->id << "\" data-rect>"
                 << escapedForMarkup(control.text) << "</label>";
         } else {
+            // The levels' caption is read with the chosen level only, not
+            // once more as a line of text before it.
             out << "<span class=\"" << kindClass << "\" id=\"" << id << "\" data-rect"
-                << (isAnnounced(control.name) ? " role=\"status\"" : "") << ">" << escapedForMarkup(control.text)
-                << "</span>";
+                << (isAnnounced(control.name) ? " data-announced" : "")
+                << (control.name == form::kLevelGroupLabel ? " aria-hidden=\"true\"" : "") << ">"
+                << escapedForMarkup(control.text) << "</span>";
         }
         if (control.name == form::kLevelGroupLabel)
             writeRadioGroup(out, control);
@@ -106,7 +130,9 @@ void writeControl(std::ostream &out, const Control &control)
             << (labelOf(control) ? "" : " aria-label=\"" + escapedForMarkup(control.text) + '"') << ">";
         break;
     case Kind::GroupBox:
-        out << "<fieldset class=\"GroupBox\" id=\"" << id << "\" data-rect><legend id=\"" << id << "Caption\">"
+        // Not a named group: a screen reader would say its caption again
+        // before the list it names, or before the labels it frames.
+        out << "<fieldset class=\"GroupBox\" id=\"" << id << "\" role=\"none\" data-rect><legend id=\"" << id << "Caption\">"
             << escapedForMarkup(control.text) << "</legend>";
         writeChildren(out, control.name);
         out << "</fieldset>";
@@ -114,7 +140,7 @@ void writeControl(std::ostream &out, const Control &control)
     case Kind::ListBox: {
         const Control &parent = form::control(control.parent);
         out << "<select class=\"ListBox\" id=\"" << id << "\" size=\"" << control.rect.height / form::kLineHeight
-            << "\" aria-labelledby=\"" << parent.id << "Caption\" data-rect></select>";
+            << "\" aria-labelledby=\"" << parent.id << "Caption\" tabindex=\"-1\" data-rect></select>";
         break;
     }
     case Kind::Button:
@@ -214,7 +240,7 @@ std::string closeBox(std::string_view id)
 // The one box the page shows its messages and failures in; page.js fills it.
 void writeBox(std::ostream &out)
 {
-    out << "<dialog class=\"Box\" id=\"Box\" aria-labelledby=\"BoxCaption\" aria-describedby=\"BoxText\">\n"
+    out << "<dialog class=\"Box\" id=\"Box\" popover=\"manual\" aria-labelledby=\"BoxCaption\" aria-describedby=\"BoxText\">\n"
         << "<div class=\"CaptionBar\"><div class=\"Caption\" id=\"BoxCaption\"></div>" << closeBox("BoxClose")
         << "</div>\n<div class=\"BoxBody\">\n"
         << "<svg class=\"BoxIcon\" id=\"BoxIcon\" viewBox=\"0 0 32 32\" width=\"32\" height=\"32\" aria-hidden=\"true\" "
@@ -240,7 +266,11 @@ void writeMarkup(std::ostream &out)
         << "<h1 class=\"EndedCaption\" id=\"EndedCaption\"></h1>\n"
         << "<p>" << escapedForMarkup(texts::formClosed) << "</p>\n"
         << "<button class=\"Button\" id=\"StartAgain\" type=\"button\">" << escapedForMarkup(texts::startAgain)
-        << "</button>\n</div>\n";
+        << "</button>\n</div>\n"
+        // What the rules show after a player's action, read out once by a
+        // screen reader (page.js): outside the form, so that the form leaving
+        // and coming back around a box reads nothing again.
+        << "<div class=\"Announcer\" id=\"Announcer\" aria-live=\"polite\"></div>\n";
     writeBox(out);
 }
 

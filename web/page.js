@@ -40,11 +40,33 @@ var Page = {
       document.title = title;
   },
 
+  // A screen reader reads what a live region gains, and nothing when the
+  // same text is set again: what one action of the player shows goes in as
+  // one fresh node, read at once, so a repeated answer is heard too; a label
+  // set twice in it counts with its last text. The next action's node
+  // replaces it.
+  announce: function (id, text) {
+    if (!Page.announcement) {
+      Page.announcement = new Map();
+      queueMicrotask(function () {
+        var said = document.createElement('p');
+        said.textContent = Array.from(Page.announcement.values()).join('\n');
+        Page.announcement = null;
+        Page.control('Announcer').replaceChildren(said);
+      });
+    }
+    Page.announcement.delete(id);
+    Page.announcement.set(id, text);
+  },
+
   // A label takes its text, then, where given, its left edge; a wrapping
-  // label then fits its width to its lines.
+  // label then fits its width to its lines. The rules' answers are
+  // announced.
   showInLabel: function (id, text, left) {
     var label = Page.control(id);
     label.textContent = text.replace(/\r/g, '\n');
+    if (label.hasAttribute('data-announced'))
+      Page.announce(id, label.textContent);
     if (left !== null)
       label.style.left = left + 'px';
     if (label.classList.contains('WrappingLabel'))
@@ -61,6 +83,31 @@ var Page = {
     var widest = 0;
     Array.prototype.forEach.call(lines.getClientRects(), function (line) { widest = Math.max(widest, line.width); });
     label.style.setProperty('--wrap-width', Math.ceil(widest) + 'px');
+  },
+
+  // The history list is a Tab stop only while it holds a line: empty, it
+  // has nothing to read or choose, as the guess button has nothing to do
+  // while it is disabled, and a screen reader says nothing at all there.
+  // Emptied while it has the focus, it hands the focus to the sheet's first
+  // control, the entry, where the next guess goes; a box opened by the same
+  // action waits a frame (see showBox).
+  clearList: function (id) {
+    var list = Page.control(id);
+    var hadFocus = document.activeElement === list;
+    list.replaceChildren();
+    list.tabIndex = -1;
+    if (hadFocus) {
+      Page.focusFirstControl(Page.tabs()[Page.activeTabIndex()]);
+      Page.focusedLineLeft = true;
+      queueMicrotask(function () { Page.focusedLineLeft = false; });
+    }
+  },
+
+  addListLine: function (id, line) {
+    var list = Page.control(id);
+    list.append(new Option(line));
+    list.tabIndex = 0;
+    Page.announce(id + list.options.length, line);
   },
 
   // Selects tab `index`, shows its sheet and runs the tab-change handler
@@ -95,15 +142,32 @@ var Page = {
       first.select();
   },
 
+  // The box opens over the form, in the page's top layer, with the focus
+  // on OK. The form stays in the accessibility tree, as a desktop's main
+  // window does behind its box, and takes no input meanwhile (wireBox). A
+  // modal dialog would take the form out of that tree at once, the focused
+  // control with it, and a screen reader then moves to OK without a word.
+  // For the same reason, when the focused history line has just left, the
+  // box opens a frame later, once the browser has told assistive technology
+  // where the focus went meanwhile.
   showBox: function (text, isError) {
+    Page.boxPending = true;
+    if (Page.focusedLineLeft)
+      requestAnimationFrame(function () { setTimeout(function () { Page.openBox(text, isError); }); });
+    else
+      Page.openBox(text, isError);
+  },
+
+  openBox: function (text, isError) {
     var box = Page.control('Box');
+    Page.boxPending = false;
     Page.control('BoxCaption').textContent = Page.title;
     Page.control('BoxText').textContent = text.replace(/\r/g, '\n');
     Page.control('BoxIcon').toggleAttribute('hidden', !isError);
-    box.setAttribute('role', isError ? 'alertdialog' : 'dialog');
     Page.focusBeforeBox = document.activeElement;
     Page.selectionBeforeBox = Page.selectionOf(document.activeElement);
-    box.showModal();
+    box.show();
+    box.showPopover();
     Page.control('BoxOk').focus();
   },
 
@@ -114,7 +178,7 @@ var Page = {
   },
 
   boxIsOpen: function () {
-    return Page.control('Box').open;
+    return Page.control('Box').open || Page.boxPending === true;
   },
 
   // Closes the box and goes on at once, in the same task, so that focus and
@@ -123,6 +187,7 @@ var Page = {
     var box = Page.control('Box');
     if (!box.open)
       return;
+    box.hidePopover();
     box.close();
     var before = Page.focusBeforeBox;
     Page.focusBeforeBox = null;
@@ -139,15 +204,23 @@ var Page = {
   },
 
   // A box holds the focus on OK, as a desktop's does: Tab and Shift+Tab
-  // stay there. Its close box, like OK, closes it; a click on it leaves the
-  // focus on OK (see the box's mousedown in wireControls).
+  // stay there, Escape closes it. Its close box, like OK, closes it. A click
+  // on the box or beside it leaves the focus on OK, where Enter closes it;
+  // the form behind it takes no pointer (style.css).
   wireBox: function () {
     Page.control('Box').addEventListener('keydown', function (event) {
       if (event.key === 'Tab') {
         event.preventDefault();
         Page.control('BoxOk').focus();
+      } else if (event.key === 'Escape') {
+        event.preventDefault();
+        Page.closeBox();
       }
     });
+    document.addEventListener('mousedown', function (event) {
+      if (Page.boxIsOpen() && event.target !== Page.control('BoxOk'))
+        event.preventDefault();
+    }, true);
     Page.control('BoxClose').addEventListener('click', Page.closeBox);
   },
 
@@ -343,22 +416,30 @@ var Page = {
     });
   },
 
+  // The chosen level carries its group's description (the range), the
+  // others none.
+  describeChosen: function (chosen) {
+    var group = chosen.closest('[role=radiogroup]');
+    group.querySelectorAll('input[type=radio]').forEach(function (level) {
+      if (level === chosen)
+        level.setAttribute('aria-describedby', group.dataset.chosenDescribedBy);
+      else
+        level.removeAttribute('aria-describedby');
+    });
+  },
+
   wireControls: function () {
     // The form's buttons and level buttons, each by its number in the form's
     // description; a level button only as it becomes checked.
     document.querySelectorAll('[data-button]').forEach(function (button) {
       button.addEventListener(button.type === 'radio' ? 'change' : 'click', function () {
+        if (button.type === 'radio')
+          Page.describeChosen(button);
         Module._ButtonClick(Number(button.dataset.button));
       });
     });
     Page.control('Form1Close').addEventListener('click', function () { Page.closeWindow(); });
     Page.control('BoxOk').addEventListener('click', Page.closeBox);
-    // A click on the box or on the page behind it would take the focus
-    // from OK to the box itself, where Enter no longer closes it.
-    Page.control('Box').addEventListener('mousedown', function (event) {
-      if (event.target !== Page.control('BoxOk'))
-        event.preventDefault();
-    });
     Page.control('Box').addEventListener('cancel', function (event) {
       event.preventDefault();
       Page.closeBox();

@@ -4,10 +4,10 @@
 // line break in it is a carriage return, which the page shows as a new line.
 mergeInto(LibraryManager.library, {
   page_clear_list: function (id) {
-    Page.control(UTF8ToString(id)).replaceChildren();
+    Page.clearList(UTF8ToString(id));
   },
   page_add_list_line: function (id, line) {
-    Page.control(UTF8ToString(id)).append(new Option(UTF8ToString(line)));
+    Page.addListLine(UTF8ToString(id), UTF8ToString(line));
   },
   page_show_box: function (text, isError) {
     Page.showBox(UTF8ToString(text), isError !== 0);

@@ -43,14 +43,23 @@ FRONT_ENDS = {
             'leave the menu': ['Escape', 'Escape'],
         },
     },
+    # The page in a Chromium window (tests/web/chromium_window.py). The
+    # history list is a Tab stop only once it holds a line, the browser's
+    # own controls follow the page's last one, and a list with no line
+    # chosen starts at its first: where the table's step meets these, the
+    # step's own keys stand in "steps". A new game that empties the history
+    # list under the focus moves the focus on to the entry (Orca 43 says
+    # nothing at all on an empty list box in a page), so the box of F2 closes
+    # back there: what that step hears stands in "heard instead".
     'web': {
-        'title': 'Цифрянка',
+        'title': 'Tsifryanka',
+        'heard at start': 'Tsifryanka',
         'keys': {
-            'other tab': ['ctrl+Page_Down'],
+            'other tab': ['alt+Next'],
             'close the box': ['Return'],
-            'judge': ['Tab', 'space'],
-            'button to entry': ['shift+Tab'],
-            'button to history': ['Tab'],
+            'judge': ['Tab', 'Tab', 'space'],
+            'button to entry': ['shift+Tab', 'shift+Tab'],
+            'button to history': ['shift+Tab'],
             'next control': ['Tab'],
             'next line': ['Down'],
             'previous line': ['Up'],
@@ -58,7 +67,17 @@ FRONT_ENDS = {
             'new game': ['F2'],
             'open the menu': ['F10'],
             'menu down': ['Down'],
-            'leave the menu': ['Escape', 'Escape'],
+            'leave the menu': ['Escape'],
+        },
+        'steps': {
+            'the cheat word': {'judge': ['Tab', 'space']},
+            'a guess': {'button to entry': ['shift+Tab'], 'judge': ['Tab', 'space']},
+            'the history, next line': {'next line': ['Down', 'Down']},
+            'Tab to the tabs': {'next control': ['shift+Tab', 'shift+Tab', 'shift+Tab']},
+            'close the box of F2': {'heard instead': ['Введите вопрос-число:']},
+            # Orca reads a page's levels in its browse mode, where Down reads
+            # the next one and Space chooses it.
+            'the next level': {'next level': ['Down', 'space']},
         },
     },
 }
@@ -185,9 +204,11 @@ def count_in(text, said):
 
 
 class Player:
-    def __init__(self, orca, keys):
+    def __init__(self, orca, keys, step_keys):
         self.orca = orca
         self.keys = keys
+        self.step_keys = step_keys
+        self.step = None
 
     def press(self, key):
         before = self.orca.lines()
@@ -205,7 +226,7 @@ class Player:
         if isinstance(action, tuple):
             self.type(action[1].format_map(values))
         else:
-            for key in self.keys[action]:
+            for key in self.step_keys.get(self.step, {}).get(action, self.keys[action]):
                 self.press(key)
 
 
@@ -214,11 +235,14 @@ def said_text(utterances):
 
 
 def play(orca, front_end):
-    player = Player(orca, front_end['keys'])
+    player = Player(orca, front_end['keys'], front_end.get('steps', {}))
     values = {}
     mismatches = []
     for name, actions, heard, once, never in STEPS:
+        if 'heard instead' in front_end.get('steps', {}).get(name, {}):
+            heard = once = front_end['steps'][name]['heard instead']
         start = orca.mark()
+        player.step = name
         for action in actions:
             player.do(action, values)
         if 'secret' not in values and '{secret}' in heard:
@@ -282,12 +306,20 @@ def main():
         start = orca.mark()
         program = subprocess.Popen(sys.argv[2:], env=environment)
         try:
-            found = subprocess.run(['timeout', '30', 'xdotool', 'search', '--sync', '--onlyvisible',
-                                    '--name', front_end['title']], capture_output=True, text=True)
+            # A search fails at once when a window it looks at goes away
+            # meanwhile, as a browser's first windows do: search again.
+            deadline = time.monotonic() + 30
+            while True:
+                found = subprocess.run(['timeout', '30', 'xdotool', 'search', '--sync', '--onlyvisible',
+                                        '--name', front_end['title']], capture_output=True, text=True)
+                if found.returncode == 0 or time.monotonic() > deadline:
+                    break
+                time.sleep(0.2)
             if found.returncode != 0:
                 sys.exit('game by ear: no window titled %s appeared' % front_end['title'])
             subprocess.run(['xdotool', 'windowactivate', '--sync', found.stdout.split()[0]], check=True)
-            if not orca.wait(lambda said: count_in('Цифрянка', said_text(said)), start, HEARD_WITHIN * 2):
+            title = front_end.get('heard at start', 'Цифрянка')
+            if not orca.wait(lambda said: count_in(title, said_text(said)), start, HEARD_WITHIN * 2):
                 sys.exit('game by ear: Orca did not speak the window\'s title\n' + orca.log_tail())
             orca.settle()
             mismatches = play(orca, front_end)

@@ -53,7 +53,7 @@ OBSERVE = """
         if (focused.name === 'level') return focused.checked ? 'checked level' : 'unchecked level';
         return {Edit1: 'entry', ListBox1: 'history', Button1: 'button', BoxOk: 'box'}[focused.id] || focused.id;
       })(document.activeElement),
-      box: box.open ? (box.getAttribute('role') === 'alertdialog' ? 'error: ' : 'message: ') + text('BoxText')
+      box: box.open ? (document.getElementById('BoxIcon').hasAttribute('hidden') ? 'message: ' : 'error: ') + text('BoxText')
                     : 'none',
     };"""
 

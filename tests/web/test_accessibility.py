@@ -1,10 +1,14 @@
 # SPDX-License-Identifier: MIT
 """The page as assistive technology reads it: axe-core finds no violation on
 either tab, with either box or the menu open, on a phone, or after the form
-has closed; the tabs are a tab list, the hint and the answer are announced."""
+has closed; the tabs are a tab list; what every judged guess shows is
+announced, a repeated answer too; the levels carry the chosen range."""
 
 import os
 import pathlib
+
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 from page_driver import PHONE
 from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
@@ -60,13 +64,62 @@ class Accessibility(PageTestCase):
         self.assertEqual(tabs, [["Игра", "false", -1, "tabpanel"], ["Настройки", "true", 0, "tabpanel"]])
         self.assertEqual(self.page.tab("Игра").aria_role, "tab")
 
-    def test_the_hint_and_the_answer_are_announced_when_they_change(self):
+    def announced(self):
+        """What the live region has gained since the last call, node by node."""
+        return self.browser.driver.execute_script("""
+            const region = document.getElementById('Announcer');
+            if (!window.heard) {
+              window.heard = [];
+              new MutationObserver(changes => changes.forEach(change =>
+                change.addedNodes.forEach(node => heard.push(node.textContent)))).observe(region, {childList: true});
+            }
+            return new Promise(resolve => setTimeout(() => resolve(heard.splice(0)), 0));""")
+
+    def test_every_judged_guess_is_announced_afresh_and_nothing_else(self):
+        page = self.page
+        region = page.by_id("Announcer")
+        self.assertEqual((region.get_attribute("aria-live"), region.get_attribute("role")), ("polite", None))
+        self.announced()
+        page.start_game()
+        secret = page.secret()
+        self.assertEqual(self.announced(), ["Подсказка:"], "the cheat word: the hint, the number in its box")
+        guess = "".join(digit for digit in "1234567890" if digit not in secret)[:3]
+        answer = "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах"
+        # The same guess twice: the same texts, each time in a fresh node.
+        for attempt in (1, 2):
+            page.guess(guess)
+            self.assertEqual(self.announced(), [f"Подсказка:\n{answer}\n{attempt}) {guess} - Б:0 и К:0"])
+        page.guess(secret)
+        self.assertEqual(self.announced(), ["Вы выйграли!\nПоздравляем Вас с победой!\nВы отгдали число с 2 попыток"])
+        # A box opening and closing, and a new game, read nothing again.
+        page.guess("abc")
+        page.close_box()
+        self.announced()
+        page.press(Keys.F2)
+        page.close_box()
+        self.assertEqual(self.announced(), [])
+
+    def test_the_chosen_level_is_described_by_the_caption_and_its_range(self):
+        page = self.page
+        def descriptions():
+            return {caption: [page.by_id(i).text for i in (page.level(caption).get_attribute("aria-describedby") or "").split()]
+                    for caption in ("Тренировочный", "Очень легкий")}
+        caption = "Выберите уровень сложность:"
+        self.assertEqual(descriptions(), {"Тренировочный": [],
+                                          "Очень легкий": [caption, "Компьютер загадывает число", "от 100 до 999"]})
+        # The description moves with the choice, the new range in it.
+        page.click(page.level("Тренировочный"))
+        self.assertEqual(descriptions(), {"Тренировочный": [caption, "Компьютер загадывает число", "от 10 до 99"],
+                                          "Очень легкий": []})
+
+    def test_a_group_box_names_no_second_group(self):
+        # Its caption names the history list, or is read as the text it is.
         page = self.page
         page.start_game()
-        # A status is a polite live region: read out when it changes.
-        self.assertEqual([page.by_id(label).aria_role for label in ("Label2", "Label3")], ["status", "status"])
-        page.guess(page.secret())
-        self.assertEqual(page.state()["hint"], "Вы выйграли!")
+        roles = self.browser.driver.execute_script(
+            "return Array.from(document.querySelectorAll('fieldset'), f => f.getAttribute('role'))")
+        self.assertEqual(roles, ["none", "none", "none"])
+        self.assertEqual(page.history().accessible_name, "Заданые вопросы:")
 
     def test_the_boxes_are_named_by_their_caption_and_described_by_their_text(self):
         page = self.page
@@ -77,5 +130,5 @@ class Accessibility(PageTestCase):
         page.close_box()
         page.guess("")
         box = page.box()
-        self.assertEqual((box["role"], box["name"]), ("alertdialog", "Tsifryanka"))
+        self.assertEqual((box["role"], box["name"]), ("dialog", "Tsifryanka"))
         page.close_box()

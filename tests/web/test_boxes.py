@@ -89,7 +89,9 @@ class CloseBox(PageTestCase):
         kinds = [
             # what opens the box, its role, what closing it lets through
             ("the new game's message", lambda: None, "dialog"),
-            ("the error box", lambda: page.guess("abc"), "alertdialog"),
+            # A dialog, not an alert dialog, which a screen reader announces
+            # as an alarm and without its text.
+            ("the error box", lambda: page.guess("abc"), "dialog"),
             ("the cheat's message", lambda: page.guess("zulbak"), "dialog"),
         ]
         for kind, open_box, role in kinds:

@@ -140,7 +140,7 @@ class Playing(PageTestCase):
                 page.guess(entry)
                 box = page.box()
                 self.assertEqual((box["caption"], box["text"], box["stop_icon"]), ("Tsifryanka", text, stop_icon))
-                self.assertEqual(box["role"], "alertdialog" if stop_icon else "dialog")
+                self.assertEqual(box["role"], "dialog")
                 self.assertTrue(box["focus_on_ok"])
                 page.close_box()
                 self.assertEqual(page.state(), {**before, "entry": entry, "hint": "Подсказка:"})
@@ -297,7 +297,8 @@ class Keyboard(PageTestCase):
         page.wait_for(lambda: not page.box_is_open(), "the box to close")
         self.assertEqual(page.focused(), page.entry())
 
-        page.press("zulbak", Keys.TAB, Keys.TAB)
+        # The history list, still empty, is no stop on the way.
+        page.press("zulbak", Keys.TAB)
         self.assertEqual(page.focused(), page.accept_button())
         page.press(Keys.ENTER)
         secret = page.box()["text"]
@@ -308,11 +309,10 @@ class Keyboard(PageTestCase):
 
         # Shift+Tab back to the entry, whose text Tab selects: typing replaces it.
         page.shift_tab()
-        page.shift_tab()
         self.assertEqual(page.focused(), page.entry())
         self.assertEqual(page.driver.execute_script(
             "const e = document.activeElement; return e.value.slice(e.selectionStart, e.selectionEnd)"), "zulbak")
-        page.press(secret, Keys.TAB, Keys.TAB, Keys.SPACE)
+        page.press(secret, Keys.TAB, Keys.SPACE)
         page.wait_for(lambda: page.state()["hint"] == "Вы выйграли!", "the win")
         self.assertEqual(page.state()["answer"], "Поздравляем Вас с победой!\nВы отгдали число с 0 попыток")
 
@@ -323,7 +323,7 @@ class Keyboard(PageTestCase):
         page.wait_for(lambda: not page.box_is_open(), "the box to close")
 
         # The tab strip: arrows change the tab and keep the focus there.
-        for _ in range(3):
+        for _ in range(2):
             page.shift_tab()
         self.assertEqual(page.focused(), page.tab("Игра"))
         page.press(Keys.ARROW_RIGHT)
@@ -338,12 +338,16 @@ class Keyboard(PageTestCase):
     def test_tab_walks_the_play_tab_as_the_form_orders_it(self):
         page = self.page
         page.start_game()
-        page.tab("Игра").send_keys(Keys.TAB)
-        walked = []
-        for _ in range(3):
-            walked.append(page.focused())
-            page.press(Keys.TAB)
-        self.assertEqual(walked, [page.entry(), page.history(), page.accept_button()])
+        # The history list only once it holds a line: empty, it has nothing
+        # to read or choose.
+        for stops in ([page.entry(), page.accept_button()], [page.entry(), page.history(), page.accept_button()]):
+            page.tab("Игра").send_keys(Keys.TAB)
+            walked = []
+            for _ in stops:
+                walked.append(page.focused())
+                page.press(Keys.TAB)
+            self.assertEqual(walked, stops)
+            page.guess("123")
         # Before the tab strip only the menu, which a page cannot open with Alt.
         page.click(page.tab("Игра"))
         page.shift_tab()

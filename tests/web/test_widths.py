@@ -17,7 +17,8 @@ ZOOMS = (2, 4)
 # show all of itself, OK included, without scrolling.
 OVERFLOW = """
     const width = document.documentElement.clientWidth;
-    const shown = e => e.getClientRects().length && e.closest('[hidden]') === null
+    // The live region is heard, not seen: clipped to nothing on purpose.
+    const shown = e => e.getClientRects().length && e.closest('[hidden], #Announcer') === null
                        && (!e.closest('dialog') || e.closest('dialog').open);
     const clips = e => getComputedStyle(e).overflowX !== 'visible' && !['INPUT', 'SELECT'].includes(e.tagName)
                        && e.scrollWidth > e.clientWidth + 1;
