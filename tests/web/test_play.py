@@ -97,6 +97,18 @@ class Playing(PageTestCase):
         page.guess(secret)
         self.assertEqual(page.state()["answer"], "Поздравляем Вас с победой!\nВы отгдали число с 2 попыток")
 
+    def test_a_new_history_line_is_neither_selected_nor_scrolled_into_view(self):
+        # About 14 lines fit; later ones are reached with the list's scroll bar.
+        page = self.page
+        page.start_game()
+        other = another_number(page.secret())
+        for _ in range(16):
+            page.guess(other)
+        self.assertEqual(len(page.state()["history"]), 16)
+        selected, top = self.browser.driver.execute_script(
+            "return [arguments[0].selectedOptions.length, arguments[0].scrollTop]", page.history())
+        self.assertEqual((selected, top), (0, 0))
+
     def test_entries_in_other_forms_are_judged_as_their_number(self):
         page = self.page
         page.start_game()
