@@ -47,9 +47,10 @@ make_copy() {
 commit=$(git -C "$first" rev-parse HEAD)
 [[ $commit == "$(git -C "$second" rev-parse HEAD)" ]] || fail "the two copies are different commits"
 
+# The builds give way to whatever else runs beside the check.
 release() {
     local copy=$1
-    bash "$copy/scripts/release.sh" >"$copy.log" 2>&1 || { cat "$copy.log" >&2; fail "the release in $copy failed"; }
+    nice -n 10 bash "$copy/scripts/release.sh" >"$copy.log" 2>&1 || { cat "$copy.log" >&2; fail "the release in $copy failed"; }
 }
 # The first copy may package builds of this source already made (see
 # scripts/release.sh); the second always builds afresh.
