@@ -164,10 +164,17 @@ std::vector<std::wstring> GameProcess::history() const
     const HWND list = control(form::Name::ListBox1);
     const auto count = SendMessageW(list, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        std::wstring line(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0)) + 1,
-                          L'\0');
-        line.resize(static_cast<std::size_t>(
-            SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line.data()))));
+        // The game's thread may empty the list between two of these calls
+        // (a new game while a test waits for it): what is left is read.
+        const auto length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+        if (length == LB_ERR)
+            break;
+        std::wstring line(static_cast<std::size_t>(length) + 1, L'\0');
+        const auto copied =
+            SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(line.data()));
+        if (copied == LB_ERR)
+            break;
+        line.resize(static_cast<std::size_t>(copied));
         lines.push_back(line);
     }
     return lines;
