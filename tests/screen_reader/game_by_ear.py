@@ -23,25 +23,28 @@ import time
 from orca_session import OrcaSession
 
 # Keys are xdotool key names; a step's keys are pressed one by one, each
-# once Orca has dealt with the one before.
+# once Orca has dealt with the one before. These are the desktop window's;
+# the page differs in two.
+DESKTOP_KEYS = {
+    'other tab': ['ctrl+Tab'],
+    'close the box': ['Return'],
+    'judge': ['Tab', 'Tab', 'space'],          # entry, history, "Принять"
+    'button to entry': ['shift+Tab', 'shift+Tab'],
+    'button to history': ['shift+Tab'],
+    'next control': ['Tab'],
+    'next line': ['Down'],
+    'previous line': ['Up'],
+    'next level': ['Down'],
+    'new game': ['F2'],
+    'open the menu': ['F10'],
+    'menu down': ['Down'],
+    'leave the menu': ['Escape', 'Escape'],
+}
+
 FRONT_ENDS = {
     'qt': {
         'title': '^Цифрянка$',
-        'keys': {
-            'other tab': ['ctrl+Tab'],
-            'close the box': ['Return'],
-            'judge': ['Tab', 'Tab', 'space'],          # entry, history, "Принять"
-            'button to entry': ['shift+Tab', 'shift+Tab'],
-            'button to history': ['shift+Tab'],
-            'next control': ['Tab'],
-            'next line': ['Down'],
-            'previous line': ['Up'],
-            'next level': ['Down'],
-            'new game': ['F2'],
-            'open the menu': ['F10'],
-            'menu down': ['Down'],
-            'leave the menu': ['Escape', 'Escape'],
-        },
+        'keys': DESKTOP_KEYS,
     },
     # The page in a Chromium window (tests/web/chromium_window.py). The
     # history list is a Tab stop only once it holds a line, the browser's
@@ -54,21 +57,7 @@ FRONT_ENDS = {
     'web': {
         'title': 'Tsifryanka',
         'heard at start': 'Tsifryanka',
-        'keys': {
-            'other tab': ['alt+Next'],
-            'close the box': ['Return'],
-            'judge': ['Tab', 'Tab', 'space'],
-            'button to entry': ['shift+Tab', 'shift+Tab'],
-            'button to history': ['shift+Tab'],
-            'next control': ['Tab'],
-            'next line': ['Down'],
-            'previous line': ['Up'],
-            'next level': ['Down'],
-            'new game': ['F2'],
-            'open the menu': ['F10'],
-            'menu down': ['Down'],
-            'leave the menu': ['Escape'],
-        },
+        'keys': {**DESKTOP_KEYS, 'other tab': ['alt+Next'], 'leave the menu': ['Escape']},
         'steps': {
             'the cheat word': {'judge': ['Tab', 'space']},
             'a guess': {'button to entry': ['shift+Tab'], 'judge': ['Tab', 'space']},
