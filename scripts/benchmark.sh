@@ -17,7 +17,7 @@ if [[ -z ${INSIDE_XVFB:-} ]]; then
     source "$root/scripts/packages.sh"
     install_missing "${play_packages[@]}" xvfb libbenchmark-dev
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DTSIFRYANKA_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$build" --parallel "$(nproc)" >/dev/null
+    cmake --build "$build" >/dev/null
     INSIDE_XVFB=1 exec "$root/tests/with_x_server.sh" "$0" "$@"
 fi
 unset QT_QPA_PLATFORM

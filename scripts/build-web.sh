@@ -18,5 +18,5 @@ fi
 # Debian's emcc finds its JavaScript parser through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${BUILD_TESTING:-OFF}" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build"
 echo "Web build: $build/Tsifryanka.html ($(stat -c %s "$build/Tsifryanka.html") bytes)"

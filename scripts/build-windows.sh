@@ -12,5 +12,5 @@ source "$root/scripts/packages.sh"
 install_missing "${windows_packages[@]}"
 cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchains/mingw-w64-x86_64.cmake" \
     -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${BUILD_TESTING:-OFF}" >/dev/null
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build"
 echo "Windows build: $build/Tsifryanka.exe"

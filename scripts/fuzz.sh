@@ -10,10 +10,10 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-fuzz"
 
 source "$root/scripts/packages.sh"
-install_missing clang libclang-rt-14-dev cmake make
+install_missing clang libclang-rt-14-dev cmake ninja-build
 
 cmake -S "$root/fuzz" -B "$build" -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" --parallel "$(nproc)" >/dev/null
+cmake --build "$build" >/dev/null
 mkdir -p "$build/corpus" "$build/findings"
 "$build/game_fuzzer" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$build/findings/" "$build/corpus" "$root/fuzz/corpus" 2>&1 | tee "$build/last-run.log" \

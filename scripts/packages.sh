@@ -4,20 +4,20 @@
 
 # Building and playing the game.
 play_packages=(
-    g++ make cmake                      # the compiler and the build
+    g++ cmake ninja-build               # the compiler and the build
     qt6-base-dev qt6-qpa-plugins        # Qt 6 Widgets and its platforms
     fonts-dejavu-core                   # a sans-serif font for the window
 )
 
 # Cross-building the Windows executable.
 windows_packages=(
-    cmake make
+    cmake ninja-build
     g++-mingw-w64-x86-64-posix          # the compiler, its runtimes and windres
 )
 
 # Building the page for a browser.
 web_packages=(
-    cmake make
+    cmake ninja-build
     emscripten nodejs python3           # the compiler to WebAssembly, what runs it, the packer
 )
 
@@ -51,6 +51,13 @@ test_packages=(
     dpkg-dev file desktop-file-utils appstream lintian  # the install and package checks
     devscripts                          # hardening-check, on the packaged program
 )
+
+# Every build folder a script makes is built with Ninja, which does less
+# work than make between the compilers; a folder made by hand keeps its own
+# tool. The scripts build with one compiler for each core unless the caller
+# says otherwise.
+export CMAKE_GENERATOR=${CMAKE_GENERATOR:-Ninja}
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 install_missing() {
     local missing=() package

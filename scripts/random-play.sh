@@ -20,7 +20,7 @@ summary=()
 # The Qt window.
 sanitized="$root/build-sanitize"
 cmake -S "$root" -B "$sanitized" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTSIFRYANKA_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
-cmake --build "$sanitized" --target random_play_qt --parallel "$(nproc)"
+cmake --build "$sanitized" --target random_play_qt
 qt_log="$sanitized/random-play-qt.log"
 (
     export QT_QPA_PLATFORM=offscreen

@@ -45,10 +45,10 @@ mkdir -p "$build" "$dist"
 
 qt_build=${TSIFRYANKA_QT_BUILD:-$build/qt}
 if [[ -n ${TSIFRYANKA_QT_BUILD:-} ]]; then
-    cmake --build "$qt_build" --parallel "$(nproc)" >/dev/null
+    cmake --build "$qt_build" >/dev/null
 else
     cmake -S "$root" -B "$qt_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$qt_build" --parallel "$(nproc)" >/dev/null
+    cmake --build "$qt_build" >/dev/null
 fi
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$qt_build/CMakeCache.txt")
 (cd "$qt_build" && cpack -G DEB -B "$build/package" >/dev/null)
@@ -56,7 +56,7 @@ cp "$build/package/tsifryanka_${version}_"*.deb "$dist/"
 
 windows_build=${TSIFRYANKA_WINDOWS_BUILD:-$build/windows}
 if [[ -n ${TSIFRYANKA_WINDOWS_BUILD:-} ]]; then
-    cmake --build "$windows_build" --parallel "$(nproc)" >/dev/null
+    cmake --build "$windows_build" >/dev/null
 else
     BUILD_TESTING=OFF bash "$root/scripts/build-windows.sh" "$windows_build" >/dev/null
 fi
@@ -65,7 +65,7 @@ cp "$windows_build/Tsifryanka.exe" "$dist/tsifryanka-$version.exe"
 if [[ -f $root/scripts/build-web.sh ]]; then
     web_build=${TSIFRYANKA_WEB_BUILD:-$root/build-web}
     if [[ -n ${TSIFRYANKA_WEB_BUILD:-} ]]; then
-        NODE_PATH=/usr/share/nodejs cmake --build "$web_build" --parallel "$(nproc)" >/dev/null
+        NODE_PATH=/usr/share/nodejs cmake --build "$web_build" >/dev/null
     else
         bash "$root/scripts/build-web.sh" >/dev/null
     fi

@@ -6,12 +6,13 @@
 phase_lines=()
 running_phase=
 
-# Processor seconds taken by the programs this shell has waited for: the
-# children's user and system times from the shell's own stat line (after
-# its name in parentheses), in clock ticks.
+# Processor seconds taken by the programs a shell (this one, or the
+# subshell whose process is given) has waited for: the children's user and
+# system times from its stat line (after its name in parentheses), in clock
+# ticks.
 children_cpu_seconds() {
     local stat
-    stat=$(</proc/$$/stat)
+    stat=$(</proc/"${1:-$$}"/stat)
     read -ra fields <<<"${stat##*) }"
     echo $(((fields[13] + fields[14]) / $(getconf CLK_TCK)))
 }
@@ -25,6 +26,48 @@ phase() {
     "${@:2}"
     local cpu=$(($(children_cpu_seconds) - cpu_start))
     phase_lines+=("$(printf '  %-32s %s  %s' "$1" "$(minutes $((SECONDS - start)))" "$(minutes "$cpu")")")
+    running_phase=
+}
+
+# Runs one of phases_at_once's phases, in a subshell of its own: its output
+# into LOGS/FUNCTION.log, its summary line into LOGS/FUNCTION.time.
+timed_in_background() {
+    local logs=$1 name=$2 function=$3 start=$SECONDS self=$BASHPID cpu_start status=0
+    cpu_start=$(children_cpu_seconds "$self")
+    "$function" >"$logs/$function.log" 2>&1 || status=$?
+    printf '  %-32s %s  %s' "$name" "$(minutes $((SECONDS - start)))" \
+        "$(minutes $(($(children_cpu_seconds "$self") - cpu_start)))" >"$logs/$function.time"
+    return "$status"
+}
+
+# Runs phases side by side, given as pairs of a name and a function, with
+# their output in files under LOGS; a failed one's output is shown. Each
+# phase's line is added as it ends; they fail together if one fails.
+phases_at_once() {
+    local logs=$1 pid status names=() failed=()
+    local -A name_of function_of
+    shift
+    mkdir -p "$logs"
+    while (($# >= 2)); do
+        timed_in_background "$logs" "$1" "$2" &
+        name_of[$!]=$1 function_of[$!]=$2
+        names+=("$1")
+        shift 2
+    done
+    running_phase=$(IFS=,; echo "${names[*]}")
+    echo "${running_phase//,/, }: side by side, with their output in $logs"
+    while ((${#name_of[@]})); do
+        status=0
+        wait -n -p pid "${!name_of[@]}" || status=$?
+        phase_lines+=("$(<"$logs/${function_of[$pid]}.time")")
+        if ((status)); then
+            failed+=("${name_of[$pid]}")
+            echo "${name_of[$pid]} failed; the end of $logs/${function_of[$pid]}.log:" >&2
+            tail -n 40 "$logs/${function_of[$pid]}.log" >&2
+        fi
+        unset "name_of[$pid]"
+    done
+    ((${#failed[@]} == 0)) || { running_phase=$(IFS=,; echo "${failed[*]}"); return 1; }
     running_phase=
 }
 

@@ -39,3 +39,5 @@ QString titleOfExecutable(const QString &executablePath)
     };
     return QString::fromStdU16String(applicationTitle(executablePath.toStdU16String(), lower));
 }
+
+#include "moc_application.cpp"

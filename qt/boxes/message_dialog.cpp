@@ -140,3 +140,5 @@ void MessageDialog::keyPressEvent(QKeyEvent *event)
     }
     QDialog::keyPressEvent(event);
 }
+
+#include "moc_message_dialog.cpp"

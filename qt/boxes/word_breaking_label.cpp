@@ -88,3 +88,5 @@ void WordBreakingLabel::paintEvent(QPaintEvent *)
     painter.setPen(palette().color(foregroundRole()));
     layout.draw(&painter, QPointF(0, 0));
 }
+
+#include "moc_word_breaking_label.cpp"

@@ -16,3 +16,5 @@ void Announcer::say(const QString &text)
     setAccessibleName(text);
     show();
 }
+
+#include "moc_announcer.cpp"

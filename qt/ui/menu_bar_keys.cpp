@@ -50,3 +50,5 @@ void pressLoneAlt(QMenuBar &bar)
     QKeyEvent up(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier);
     QCoreApplication::sendEvent(bar.window(), &up);
 }
+
+#include "moc_menu_bar_keys.cpp"

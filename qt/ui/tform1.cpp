@@ -379,3 +379,5 @@ bool TForm1::switchPageByKeyboard(int step)
     focusFirstControlOf(*pageControl.widget(next));
     return true;
 }
+
+#include "moc_tform1.cpp"

@@ -9,7 +9,8 @@
 #   of its buffer. The program's copies are those of the standard library's
 #   strings and vectors, whose sizes are known only at run time; with no
 #   fortified call to find, the tool says "no". Then every object of the
-#   program's own must have been compiled optimised with _FORTIFY_SOURCE=2.
+#   program's own must have been compiled optimised with _FORTIFY_SOURCE=2,
+#   as the build's compile_commands.json tells.
 # - Control-flow protection: the linker marks a program only when every
 #   object it links is marked, and where the C library's own start files are
 #   not (as on Debian 12), no program can be. Then every object of the
@@ -43,14 +44,23 @@ for wanted in 'Position Independent Executable' 'Stack protected' 'Read-only rel
     grep -qE "$wanted:[[:space:]]+yes" <<<"$report" || fail "no \"yes\" for $wanted"
 done
 if ! grep -qE 'Fortify Source functions:[[:space:]]+yes' <<<"$report"; then
-    flag_files=$(find "$build/game" "$build/qt" -name flags.make 2>/dev/null | sort)
-    [[ -n $flag_files ]] || fail "no compiler flags of the program's own in $build"
-    while read -r flags; do
-        grep -q '^CXX_DEFINES = .*-D_FORTIFY_SOURCE=2\b' "$flags" && grep -qE '^CXX_FLAGS = .*-O[1-3s]\b' "$flags" \
-            || fail "${flags#"$build"/} is not compiled optimised with _FORTIFY_SOURCE=2"
-    done <<<"$flag_files"
+    compiled=$(python3 - "$build/compile_commands.json" <<'EOF'
+import json, os, re, sys
+build = os.path.dirname(os.path.abspath(sys.argv[1]))
+def made(command):  # the object it writes, from the build folder's top
+    return os.path.relpath(os.path.join(command["directory"], re.search(r"\s-o\s+(\S+)", command["command"])[1]), build)
+own = [c for c in json.load(open(sys.argv[1])) if made(c).startswith(("game/", "qt/"))]
+if not own:
+    sys.exit("no compiler command of the program's own")
+for c in own:
+    levels = re.findall(r"\s-O(\w*)", c["command"])
+    if not (levels and levels[-1] in ("1", "2", "3", "s") and re.search(r"\s-D_FORTIFY_SOURCE=2\b", c["command"])):
+        sys.exit(f"{made(c)} is not compiled optimised with _FORTIFY_SOURCE=2")
+print(len(own))
+EOF
+    ) || fail "see $build/compile_commands.json"
     echo "hardening check: no call of the program has a buffer of a size known when compiled;" \
-        "all $(wc -l <<<"$flag_files") targets of its own are compiled optimised with _FORTIFY_SOURCE=2"
+        "all $compiled files of its own are compiled optimised with _FORTIFY_SOURCE=2"
 fi
 if ! grep -qE 'Control flow integrity:[[:space:]]+yes' <<<"$report"; then
     unmarked_start_files=()

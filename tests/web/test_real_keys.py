@@ -153,4 +153,4 @@ class KeysThroughTheWindow(PageTestCase):
                 xdotool("key", *keys, MARKER)
                 self.page.wait_for(lambda: self.browser.driver.execute_script(MARKER_SEEN), "the keys to arrive")
                 shown = self.browser.driver.execute_script(SHOWN)
-                self.assertEqual({what: shown[what] for what in expected}, expected)
+                self.assertEqual({what: shown[what] for what in expected}, expected, f"all that was shown: {shown}")

@@ -180,6 +180,14 @@ std::vector<std::wstring> GameProcess::history() const
     return lines;
 }
 
+HWND GameProcess::focus() const
+{
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &thread);
+    return thread.hwndFocus;
+}
+
 int GameProcess::selectedTab() const
 {
     return static_cast<int>(SendMessageW(control(form::Name::PageControl1), TCM_GETCURSEL, 0, 0));

@@ -37,6 +37,8 @@ public:
     HWND mainWindow() const { return main_; }
     HWND applicationWindow() const { return application_; }
     HWND control(form::Name name) const;
+    // The control with the keyboard focus, as the game's own thread sees it.
+    HWND focus() const;
 
     std::wstring text(form::Name name) const;
     void setText(form::Name name, const std::wstring &text);

@@ -17,14 +17,6 @@ namespace {
 using enum form::Name;
 using Chord = std::vector<WORD>;  // keys held down together
 
-HWND focusOf(const GameProcess &game)
-{
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof thread;
-    GetGUIThreadInfo(GetWindowThreadProcessId(game.mainWindow(), nullptr), &thread);
-    return thread.hwndFocus;
-}
-
 // Types chords one after another, then the last one, answering the boxes it
 // opens, until done() holds. All of them go into the game's input queue in
 // this order, so once the last has had its effect the others have had theirs.
@@ -57,7 +49,7 @@ TEST(Keys, NewGameKeyWorksOnlyWithoutModifiers)
     };
     for (const auto &p : presses) {
         GameProcess game(gameExecutable);
-        type(game, {p.chord, {VK_TAB}}, [&] { return focusOf(game) == game.control(RadioButton2); });
+        type(game, {p.chord, {VK_TAB}}, [&] { return game.focus() == game.control(RadioButton2); });
         EXPECT_EQ(game.isEnabled(Button1), p.startsAGame) << p.chord.size() << " keys ending in F2";
         EXPECT_EQ(game.selectedTab(), 1);
     }
@@ -68,9 +60,9 @@ TEST(Keys, NewGameKeyWorksOnlyWithoutModifiers)
 TEST(Keys, EnterInTheEntryBoxJudgesNothing)
 {
     GameProcess game(gameExecutable);
-    game.pressKeys({VK_CONTROL, VK_TAB}, [&] { return focusOf(game) == game.control(Edit1); });
+    game.pressKeys({VK_CONTROL, VK_TAB}, [&] { return game.focus() == game.control(Edit1); });
     game.setText(Edit1, L"123");
-    const auto boxes = type(game, {{VK_RETURN}, {VK_TAB}}, [&] { return focusOf(game) == game.control(ListBox1); });
+    const auto boxes = type(game, {{VK_RETURN}, {VK_TAB}}, [&] { return game.focus() == game.control(ListBox1); });
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(game.history().empty());
     EXPECT_EQ(game.text(Label2), L"Введите первый вопрос!");
@@ -99,7 +91,7 @@ TEST(Keys, CtrlTabTurnsThePagesBothWays)
     };
     int step = 0;
     for (const auto &p : presses) {
-        game.pressKeys(p.chord, [&] { return focusOf(game) == game.control(p.focusAfter); });
+        game.pressKeys(p.chord, [&] { return game.focus() == game.control(p.focusAfter); });
         EXPECT_EQ(game.selectedTab(), p.tabAfter) << "step " << step;
         ++step;
     }

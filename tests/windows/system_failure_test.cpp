@@ -22,7 +22,7 @@ std::string reasonFor(DWORD code)
     return reason;
 }
 
-constexpr wchar_t kClass[] = L"SystemFailureTest";
+constexpr wchar_t kFailureTestClass[] = L"SystemFailureTest";
 
 LRESULT CALLBACK plainProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -35,7 +35,7 @@ ATOM registerTestClass()
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = plainProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = kClass;
+    windowClass.lpszClassName = kFailureTestClass;
     return RegisterClassExW(&windowClass);
 }
 
@@ -81,7 +81,7 @@ TEST(SystemFailure, AFailedCallThrowsWithTheSystemsReason)
             EXPECT_EQ(std::string(failure.what()), std::string(c.call) + " failed: " + reason);
         }
     }
-    UnregisterClassW(kClass, GetModuleHandleW(nullptr));
+    UnregisterClassW(kFailureTestClass, GetModuleHandleW(nullptr));
 }
 
 TEST(SystemFailure, ASucceededCallPassesItsResultOn)

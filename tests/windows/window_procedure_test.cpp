@@ -17,7 +17,7 @@
 namespace {
 
 constexpr UINT kThrowingMessage = WM_APP;
-constexpr wchar_t kClass[] = L"WindowProcedureTest";
+constexpr wchar_t kProcedureTestClass[] = L"WindowProcedureTest";
 
 // An object owning a window through windowProcedureOf, whose handler for
 // one message throws, and which notes what it hears.
@@ -27,7 +27,7 @@ public:
 
     HWND create()
     {
-        return CreateWindowExW(0, kClass, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr),
+        return CreateWindowExW(0, kProcedureTestClass, L"", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, GetModuleHandleW(nullptr),
                                this);
     }
 
@@ -64,10 +64,10 @@ protected:
         windowClass.cbSize = sizeof windowClass;
         windowClass.lpfnWndProc = windowProcedureOf<Owner>;
         windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = kClass;
+        windowClass.lpszClassName = kProcedureTestClass;
         ASSERT_NE(RegisterClassExW(&windowClass), 0);
     }
-    static void TearDownTestSuite() { UnregisterClassW(kClass, GetModuleHandleW(nullptr)); }
+    static void TearDownTestSuite() { UnregisterClassW(kProcedureTestClass, GetModuleHandleW(nullptr)); }
 };
 
 std::wstring textOf(HWND window)

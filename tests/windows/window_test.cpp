@@ -65,14 +65,6 @@ BoxUnits messageBoxUnits()
     return {letters.cx / 52, text.tmHeight, static_cast<int>(ok.cx)};
 }
 
-HWND focusOf(const GameProcess &game)
-{
-    GUITHREADINFO thread{};
-    thread.cbSize = sizeof thread;
-    GetGUIThreadInfo(GetWindowThreadProcessId(game.mainWindow(), nullptr), &thread);
-    return thread.hwndFocus;
-}
-
 // The game started afresh for each test, as a player finds it.
 class WindowTest : public testing::Test {
 protected:
@@ -108,7 +100,7 @@ TEST_F(WindowTest, OpensAsTheStoredFormWithTheSettingsTabInFront)
     EXPECT_EQ(game.text(Label3), answer(0, 0));
     EXPECT_EQ(game.text(Label5), L"от 100 до 999");
     EXPECT_TRUE(game.history().empty());
-    EXPECT_EQ(focusOf(game), game.control(PageControl1));
+    EXPECT_EQ(game.focus(), game.control(PageControl1));
 
     const struct {
         form::Name name;
@@ -398,7 +390,7 @@ TEST_F(WindowTest, TheKeyboardAlonePlaysTheWindow)
 
     // Tab from the tab strip reaches the checked level; the arrows walk the
     // levels round, choosing each one.
-    game.pressKeys({VK_TAB}, [&] { return focusOf(game) == game.control(RadioButton2); });
+    game.pressKeys({VK_TAB}, [&] { return game.focus() == game.control(RadioButton2); });
     game.pressKeys({VK_UP}, [&] { return game.isChecked(RadioButton1); });
     EXPECT_EQ(game.text(Label5), L"от 10 до 99");
     game.pressKeys({VK_UP}, [&] { return game.isChecked(RadioButton6); });
@@ -408,7 +400,7 @@ TEST_F(WindowTest, TheKeyboardAlonePlaysTheWindow)
     // Ctrl+Tab: the play tab, a new game, the entry focused with its text selected.
     const auto boxes = game.pressKeys({VK_CONTROL, VK_TAB}, [&] { return game.selectedTab() == 0; });
     EXPECT_EQ(textsOf(boxes), std::vector<std::wstring>{kNewGame});
-    EXPECT_EQ(focusOf(game), game.control(Edit1));
+    EXPECT_EQ(game.focus(), game.control(Edit1));
     DWORD start = 1, end = 0;
     SendMessageW(game.control(Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     EXPECT_EQ(start, 0u);
@@ -420,7 +412,7 @@ TEST_F(WindowTest, TheKeyboardAlonePlaysTheWindow)
 
     // Ctrl+Shift+Tab goes back to the checked level.
     game.pressKeys({VK_CONTROL, VK_SHIFT, VK_TAB}, [&] { return game.selectedTab() == 1; });
-    EXPECT_EQ(focusOf(game), game.control(RadioButton1));
+    EXPECT_EQ(game.focus(), game.control(RadioButton1));
 }
 
 // Enter presses "Принять" when it has the focus, however the focus came
@@ -429,7 +421,7 @@ TEST_F(WindowTest, EnterPressesTheFocusedButtonAfterAClickAndABox)
 {
     game.selectTab(0);
     EXPECT_EQ(textsOf(guess(L"5")), std::vector<std::wstring>{kOutOfRange});
-    ASSERT_EQ(focusOf(game), game.control(Button1));
+    ASSERT_EQ(game.focus(), game.control(Button1));
     game.setText(Edit1, L"123");
     game.pressKeys({VK_RETURN}, [&] { return !game.history().empty(); });
     EXPECT_EQ(game.history().size(), 1u);

@@ -42,3 +42,5 @@ void BoxAnswerer::answerOpenBox()
         whileOpen(*box);
     QTest::mouseClick(ok, Qt::LeftButton);
 }
+
+#include "moc_box_answerer.cpp"
