@@ -48,6 +48,6 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export TSIFRYANKA_QT_BUILD="$build" TSIFRYANKA_WINDOWS_BUILD="$root/build-windows" TSIFRYANKA_WEB_BUILD="$root/build-web"
-# One test more than the cores: the longest wait on Wine, Orca or a browser
-# much of their time.
-phase "testing: every front end" ctest --test-dir "$every" --output-on-failure --parallel $((jobs + 1))
+# Two tests more than the cores: the longest wait on Wine, Orca or a
+# browser much of their time.
+phase "testing: every front end" ctest --test-dir "$every" --output-on-failure --parallel $((jobs + 2))
