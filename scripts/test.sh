@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Installs what building and testing need and is missing, builds every front
 # end with its tests (the Qt one twice: as built, and with AddressSanitizer
-# and UndefinedBehaviorSanitizer), the four builds side by side, then runs
+# and UndefinedBehaviorSanitizer), in two lanes side by side, then runs
 # all their tests in one CTest run over the four build folders, the longest
 # first, so that while one front end's test waits on Wine, Orca or a
 # browser, another's runs. The release check packages the builds just
@@ -18,9 +18,10 @@ root="$(cd "$scripts/.." && pwd)"
 build="$root/build"
 sanitized="$root/build-sanitize"
 
+# Chained with &&: run by phases_at_once, where set -e does not stop them.
 build_qt() {
-    cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "${@:2}" >/dev/null
-    cmake --build "$1"
+    cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "${@:2}" >/dev/null &&
+        cmake --build "$1"
 }
 # Two lanes, each with half the cores: the sanitized build, the longest, in
 # one, and the other three one after another in the other, so that neither
@@ -28,9 +29,9 @@ build_qt() {
 # at once, each with every core, took a third more processor time.)
 lane_sanitized() { build_qt "$sanitized" -DTSIFRYANKA_SANITIZE=ON; }
 lane_the_others() {
-    build_qt "$build"
-    BUILD_TESTING=ON bash "$scripts/build-windows.sh"
-    BUILD_TESTING=ON bash "$scripts/build-web.sh"
+    build_qt "$build" &&
+        BUILD_TESTING=ON bash "$scripts/build-windows.sh" &&
+        BUILD_TESTING=ON bash "$scripts/build-web.sh"
 }
 jobs=$CMAKE_BUILD_PARALLEL_LEVEL
 CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) phases_at_once "$root/build-logs" \

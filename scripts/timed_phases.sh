@@ -42,7 +42,8 @@ timed_in_background() {
 
 # Runs phases side by side, given as pairs of a name and a function, with
 # their output in files under LOGS; a failed one's output is shown. Each
-# phase's line is added as it ends; they fail together if one fails.
+# phase's line is added as it ends; they fail together if one fails. A
+# function runs where set -e stops nothing: it must chain its steps.
 phases_at_once() {
     local logs=$1 pid status names=() failed=()
     local -A name_of function_of
