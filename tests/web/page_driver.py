@@ -124,9 +124,10 @@ class Page:
     def wait_until_ready(self):
         """Until the core has loaded and the form is built, and the focus is
         where the page puts it at start (the browser gives it when it first
-        lays the page out)."""
+        lays the page out). While the browser is still swapping the old
+        document for the new one, there may be no document element yet."""
         self.wait_for(lambda: self.driver.execute_script(
-            "return document.documentElement.hasAttribute('data-ready')"
+            "return document.documentElement?.hasAttribute('data-ready')"
             " && document.activeElement !== document.body"), "the page to be ready")
 
     def wait_for(self, condition, what, deadline=DEADLINE):
