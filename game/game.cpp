@@ -75,9 +75,7 @@ void Game::game()
     if (number == state_.secret) {
         // A win neither counts as an attempt nor ends the game.
         window_.setHint(std::string(texts::won), texts::wonLeft);
-        window_.setAnswer(std::string(texts::congratulations) + digitText(state_.attempts)
-                              + std::string(texts::attemptsSuffix),
-                          texts::congratulationsLeft);
+        window_.setAnswer(texts::congratulations(state_.attempts), texts::congratulationsLeft);
         return;
     }
     score(number);
@@ -100,11 +98,7 @@ void Game::score(std::int32_t number)
                 ++(i == j ? state_.placed : state_.misplaced);
         }
     }
-    window_.setAnswer(std::string(texts::countPrefix) + digitText(state_.placed + state_.misplaced)
-                          + std::string(texts::placedPrefix) + digitText(state_.placed)
-                          + std::string(texts::placedSuffix),
-                      std::nullopt);
+    window_.setAnswer(texts::answer(state_.placed + state_.misplaced, state_.placed), std::nullopt);
     ++state_.attempts;
-    window_.addHistoryLine(digitText(state_.attempts) + ") " + state_.guessText + " - Б:"
-                           + digitText(state_.placed) + " и К:" + digitText(state_.misplaced));
+    window_.addHistoryLine(texts::historyLine(state_.attempts, state_.guessText, state_.placed, state_.misplaced));
 }

@@ -5,6 +5,7 @@
 #include "integer_conversion.h"
 #include "levels.h"
 #include "scripted_random.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
@@ -107,7 +108,7 @@ TEST_F(FormHandlersTest, AcceptSetsTheHintBeforeJudging)
     window.entry = "132";
     handlers.Button1Click();
     EXPECT_EQ(window.calls.front(), "setHint Подсказка: @70");
-    EXPECT_EQ(window.calls.back(), "addHistoryLine 1) 132 - Б:1 и К:2");
+    EXPECT_EQ(window.calls.back(), "addHistoryLine " + texts::historyLine(1, "132", 1, 2));
 
     // An entry that is no integer leaves after the hint, with nothing else done.
     window.calls.clear();

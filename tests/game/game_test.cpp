@@ -5,6 +5,7 @@
 #include "levels.h"
 #include "random_source.h"
 #include "scripted_random.h"
+#include "texts.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,15 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-const std::string kCount = "Количество одинаковых чисел в вопросе и загаданом числе ";
+// The texts as the rules' examples give them, letter for letter: what pins
+// each format. Elsewhere a text is built from its facts by its format.
+const std::string kAnswerTo132 = "Количество одинаковых чисел в вопросе и загаданом числе 3, из них 1 стоят на правильных местах";
+const std::string kLineFor132 = "1) 132 - Б:1 и К:2";
+const std::string kCongratulationsAfterOne = "Поздравляем Вас с победой!\rВы отгдали число с 1 попыток";
 
-std::string answerText(int same, int placed)
+std::string line(int attempt, const std::string &guess, int placed, int misplaced)
 {
-    return kCount + std::to_string(same) + ", из них " + std::to_string(placed) + " стоят на правильных местах";
+    return texts::historyLine(attempt, guess, placed, misplaced);
 }
 
 // A game at level 2 whose secret is 123 unless a test draws another.
@@ -128,7 +133,7 @@ TEST_F(GameTest, NewGameResetsTheCountersSoNumberingStartsAgain)
     guess("456");
     rules.newGame();
     guess("145");
-    EXPECT_EQ(window.history, std::vector<std::string>{"1) 145 - Б:1 и К:0"});
+    EXPECT_EQ(window.history, std::vector<std::string>{line(1, "145", 1, 0)});
     EXPECT_EQ(rules.state().attempts, 1);
 }
 
@@ -229,15 +234,14 @@ TEST_F(GameTest, AWinShowsTheTextsAndNeitherCountsNorEndsTheGame)
     guess("132");
     window.calls.clear();
     guess("123");
-    const std::string congratulations = "Поздравляем Вас с победой!\rВы отгдали число с 1 попыток";
-    EXPECT_EQ(window.calls, (Calls{"setHint Вы выйграли! @65", "setAnswer " + congratulations + " @26"}));
+    EXPECT_EQ(window.calls, (Calls{"setHint Вы выйграли! @65", "setAnswer " + kCongratulationsAfterOne + " @26"}));
     EXPECT_EQ(rules.state().attempts, 1);
     EXPECT_EQ(window.history.size(), 1u);
 
     guess("123");  // the same number wins again
-    EXPECT_EQ(window.answer, congratulations);
+    EXPECT_EQ(window.answer, kCongratulationsAfterOne);
     guess("456");  // and play goes on, numbered on from before the win
-    EXPECT_EQ(window.history.back(), "2) 456 - Б:0 и К:0");
+    EXPECT_EQ(window.history.back(), line(2, "456", 0, 0));
     EXPECT_EQ(window.answerLeft, 26) << "the answer keeps the left edge a win gave it";
 }
 
@@ -245,15 +249,22 @@ TEST_F(GameTest, AWinningFirstGuessCountsNoAttempts)
 {
     startOnPlayTab();
     guess("123");
-    EXPECT_EQ(window.answer, "Поздравляем Вас с победой!\rВы отгдали число с 0 попыток");
+    EXPECT_EQ(window.answer, texts::congratulations(0));
     EXPECT_TRUE(window.history.empty());
+}
+
+TEST_F(GameTest, TheRulesExampleReadsLetterForLetter)
+{
+    startOnPlayTab();
+    guess("132");
+    EXPECT_EQ(window.calls, (Calls{"setAnswer " + kAnswerTo132, "addHistoryLine " + kLineFor132}));
 }
 
 struct Scored {
     std::string entry;
     int placed;
     int misplaced;
-    std::string line;
+    std::string shown;  // the guess as its history line shows it
 };
 
 void PrintTo(const Scored &scored, std::ostream *out)
@@ -269,20 +280,20 @@ TEST_P(Scoring, AgainstTheSecret123)
     guess(GetParam().entry);
     EXPECT_EQ(rules.state().placed, GetParam().placed);
     EXPECT_EQ(rules.state().misplaced, GetParam().misplaced);
-    EXPECT_EQ(window.calls, (Calls{"setAnswer " + answerText(GetParam().placed + GetParam().misplaced, GetParam().placed),
-                                   "addHistoryLine " + GetParam().line}));
+    EXPECT_EQ(window.calls, (Calls{"setAnswer " + texts::answer(GetParam().placed + GetParam().misplaced, GetParam().placed),
+                                   "addHistoryLine " + line(1, GetParam().shown, GetParam().placed, GetParam().misplaced)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Guesses, Scoring, testing::Values(
-    Scored{"132", 1, 2, "1) 132 - Б:1 и К:2"},
-    Scored{"321", 1, 2, "1) 321 - Б:1 и К:2"},
-    Scored{"456", 0, 0, "1) 456 - Б:0 и К:0"},
+    Scored{"132", 1, 2, "132"},
+    Scored{"321", 1, 2, "321"},
+    Scored{"456", 0, 0, "456"},
     // A digit the guess repeats counts at each of its positions.
-    Scored{"112", 1, 2, "1) 112 - Б:1 и К:2"},
-    Scored{"111", 1, 2, "1) 111 - Б:1 и К:2"},
-    Scored{"0124", 2, 0, "1) 124 - Б:2 и К:0"},
-    Scored{" $7C", 2, 0, "1) 124 - Б:2 и К:0"},
-    Scored{"999", 0, 0, "1) 999 - Б:0 и К:0"}),
+    Scored{"112", 1, 2, "112"},
+    Scored{"111", 1, 2, "111"},
+    Scored{"0124", 2, 0, "124"},
+    Scored{" $7C", 2, 0, "124"},
+    Scored{"999", 0, 0, "999"}),
     [](const auto &row) { return "case" + std::to_string(row.index); });
 
 TEST_F(GameTest, HistoryLinesAreNumberedFromOne)
@@ -290,7 +301,7 @@ TEST_F(GameTest, HistoryLinesAreNumberedFromOne)
     startOnPlayTab();
     for (const std::string entry : {"456", "132", "124"})
         guess(entry);
-    EXPECT_EQ(window.history, (std::vector<std::string>{"1) 456 - Б:0 и К:0", "2) 132 - Б:1 и К:2", "3) 124 - Б:2 и К:0"}));
+    EXPECT_EQ(window.history, (std::vector<std::string>{line(1, "456", 0, 0), line(2, "132", 1, 2), line(3, "124", 2, 0)}));
     EXPECT_EQ(rules.state().guessText, "124");
 }
 
@@ -300,7 +311,7 @@ TEST_F(GameTest, ScoringComparesOnlyPositionsBothTextsHave)
 {
     rules.selectLevel(kLevels[1]);
     guess("100");
-    EXPECT_EQ(window.history.back(), "1) 100 - Б:0 и К:0");
+    EXPECT_EQ(window.history.back(), line(1, "100", 0, 0));
 
     ScriptedRandom draws23{{13}};
     Game twoDigits(window, draws23);
@@ -312,7 +323,7 @@ TEST_F(GameTest, ScoringComparesOnlyPositionsBothTextsHave)
     twoDigits.game();
     EXPECT_EQ(twoDigits.state().placed, 2);
     EXPECT_EQ(twoDigits.state().misplaced, 0);
-    EXPECT_EQ(window.history.back(), "1) 2340 - Б:2 и К:0");
+    EXPECT_EQ(window.history.back(), line(1, "2340", 2, 0));
 }
 
 } // namespace
