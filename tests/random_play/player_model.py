@@ -4,13 +4,16 @@ changes it: written from what the game promises, not by asking the game.
 The secret is known as a player who cheats knows it: from the box the cheat
 word opens. Until then it is None, and no guess that needs it is judged."""
 
+import os
+import sys
 from dataclasses import dataclass, field, replace
 from typing import Optional
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "expected"))
+import expected_texts  # noqa: E402
+
 FIRST_HINT = "Введите первый вопрос!"
 HINT = "Подсказка:"
-WIN_HINT = "Вы выйграли!"
-FIRST_ANSWER = "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах"
 NEW_GAME = "Новая игра началась!"
 OUT_OF_RANGE = "Вы ввели число, которое компьютер не мог загадать по правилам!"
 CHEAT_WORD = "zulbak"
@@ -26,14 +29,6 @@ LEVELS = {
 }
 
 TAB_STRIP, ENTRY, HISTORY, BUTTON, CHECKED_LEVEL = "tab strip", "entry", "history", "button", "checked level"
-
-
-def answer_text(same, placed):
-    return f"Количество одинаковых чисел в вопросе и загаданом числе {same}, из них {placed} стоят на правильных местах"
-
-
-def win_text(attempts):
-    return f"Поздравляем Вас с победой!\rВы отгдали число с {attempts} попыток"
 
 
 def digits_differ(number):
@@ -89,7 +84,7 @@ class Window:
     history: list = field(default_factory=list)
     hint: str = FIRST_HINT
     hint_left: int = 40
-    answer: str = FIRST_ANSWER
+    answer: str = expected_texts.OPENING_ANSWER
     answer_left: int = 16
     entry: str = "0"
     focus: str = TAB_STRIP
@@ -145,15 +140,15 @@ class Window:
             self.show_box("message", OUT_OF_RANGE)
             return
         if number == self.secret:
-            self.hint, self.hint_left = WIN_HINT, 65
-            self.answer, self.answer_left = win_text(self.attempts), 26
+            self.hint, self.hint_left = expected_texts.WON, 65
+            self.answer, self.answer_left = expected_texts.congratulations(self.attempts), 26
             return
         guess, digits = str(number), str(self.secret)
         placed = sum(1 for i, d in enumerate(guess) if digits.find(d) == i)
         misplaced = sum(1 for i, d in enumerate(guess) if digits.find(d) not in (-1, i))
-        self.answer = answer_text(placed + misplaced, placed)
+        self.answer = expected_texts.answer(placed + misplaced, placed)
         self.attempts += 1
-        self.history.append(f"{self.attempts}) {guess} - Б:{placed} и К:{misplaced}")
+        self.history.append(expected_texts.history_line(self.attempts, guess, placed, misplaced))
 
     def start_new_game(self, focus_after, selected_after):
         self.history = []

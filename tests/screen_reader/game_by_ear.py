@@ -22,6 +22,9 @@ import time
 
 from orca_session import OrcaSession
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "expected"))
+import expected_texts  # noqa: E402
+
 # Keys are xdotool key names; a step's keys are pressed one by one, each
 # once Orca has dealt with the one before. These are the desktop window's;
 # the page differs in two.
@@ -88,13 +91,11 @@ def counts(guess, secret):
 
 def answer(guess, secret):
     placed, misplaced = counts(guess, secret)
-    return ('Количество одинаковых чисел в вопросе и загаданом числе %d, из них %d стоят на правильных местах'
-            % (placed + misplaced, placed))
+    return expected_texts.answer(placed + misplaced, placed)
 
 
 def history_line(attempt, guess, secret):
-    placed, misplaced = counts(guess, secret)
-    return '%d) %d - Б:%d и К:%d' % (attempt, guess, placed, misplaced)
+    return expected_texts.history_line(attempt, guess, *counts(guess, secret))
 
 
 def guesses_for(secret):
@@ -125,7 +126,15 @@ def game_texts(secret):
 # must be heard, must not be said twice, must not be said at all).
 # Texts in braces come from the secret, learnt from the first number heard
 # where '{secret}' is to be heard; ('type', text) types into the focused entry.
-STALE = ['Количество одинаковых', 'Поздравляем Вас с победой']
+def before_facts(text):
+    """What every text of a format begins with: all before its first number."""
+    return re.split(r'\d', text, maxsplit=1)[0].rstrip()
+
+
+# The win after three guesses, as Orca speaks it: each line apart.
+WIN = [expected_texts.WON] + expected_texts.congratulations(3).split('\r')
+# What no step that judges nothing may say: an answer's beginning.
+STALE = [before_facts(expected_texts.answer(0, 0)), WIN[1]]
 STEPS = [
     ('enter «Игра»', ['other tab'],
      ['Новая игра началась!'], ['Новая игра началась!'], []),
@@ -142,8 +151,7 @@ STEPS = [
     ('the same guess again', ['button to entry', ('type', '{first}'), 'judge'],
      ['{answer 1}', '{line 3}'], ['{line 3}'], ['{line 2}']),
     ('the win', ['button to entry', ('type', '{secret}'), 'judge'],
-     ['Вы выйграли!', 'Поздравляем Вас с победой!', 'Вы отгдали число с 3 попыток'],
-     ['Вы выйграли!', 'Поздравляем Вас с победой!'], ['Количество одинаковых']),
+     WIN, WIN[:2], STALE[:1]),
     ('"abc"', ['button to entry', ('type', 'abc'), 'judge'],
      ["'abc' is not a valid integer value."], [BOX_CAPTION, "'abc' is not a valid integer value."], STALE),
     ('close the error box', ['close the box'],

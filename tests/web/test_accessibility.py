@@ -6,12 +6,16 @@ announced, a repeated answer too; the levels carry the chosen range."""
 
 import os
 import pathlib
+import sys
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from page_driver import PHONE
 from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "expected"))
+import expected_texts  # noqa: E402
 
 AXE = pathlib.Path(os.environ.get("AXE", "node_modules/axe-core/axe.min.js"))
 
@@ -84,13 +88,13 @@ class Accessibility(PageTestCase):
         secret = page.secret()
         self.assertEqual(self.announced(), ["Подсказка:"], "the cheat word: the hint, the number in its box")
         guess = "".join(digit for digit in "1234567890" if digit not in secret)[:3]
-        answer = "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах"
+        answer = expected_texts.answer(0, 0)
         # The same guess twice: the same texts, each time in a fresh node.
         for attempt in (1, 2):
             page.guess(guess)
-            self.assertEqual(self.announced(), [f"Подсказка:\n{answer}\n{attempt}) {guess} - Б:0 и К:0"])
+            self.assertEqual(self.announced(), [f"Подсказка:\n{answer}\n{expected_texts.history_line(attempt, guess, 0, 0)}"])
         page.guess(secret)
-        self.assertEqual(self.announced(), ["Вы выйграли!\nПоздравляем Вас с победой!\nВы отгдали число с 2 попыток"])
+        self.assertEqual(self.announced(), [expected_texts.WON + "\n" + expected_texts.congratulations(2, "\n")])
         # A box opening and closing, and a new game, read nothing again.
         page.guess("abc")
         page.close_box()

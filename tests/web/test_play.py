@@ -3,6 +3,8 @@
 bad entries, levels, the menu by mouse and by touch, "Новая игра" and F2,
 "Выход", and a game played with the keyboard alone."""
 
+import os
+import sys
 import unittest
 
 from selenium.webdriver.common.keys import Keys
@@ -10,7 +12,10 @@ from selenium.webdriver.common.keys import Keys
 from page_driver import all_misplaced, another_number
 from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
-OPENING_ANSWER = "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах"
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "expected"))
+import expected_texts  # noqa: E402
+
+WON = expected_texts.WON
 OUT_OF_RANGE = "Вы ввели число, которое компьютер не мог загадать по правилам!"
 
 
@@ -21,8 +26,16 @@ def score(guess, secret):
 
 def answer(guess, secret):
     placed, misplaced = score(guess, secret)
-    return (f"Количество одинаковых чисел в вопросе и загаданом числе {placed + misplaced}, "
-            f"из них {placed} стоят на правильных местах")
+    return expected_texts.answer(placed + misplaced, placed)
+
+
+def line(attempt, guess, secret):
+    return expected_texts.history_line(attempt, guess, *score(guess, secret))
+
+
+def congratulations(attempts):
+    """As the page shows it: its line break a new line."""
+    return expected_texts.congratulations(attempts, "\n")
 
 
 class FirstState(PageTestCase):
@@ -30,7 +43,7 @@ class FirstState(PageTestCase):
         page = self.page
         self.assertEqual(page.state(), {
             "formShown": True, "selectedTab": "Настройки", "entry": "0", "acceptEnabled": False,
-            "hint": "Введите первый вопрос!", "answer": OPENING_ANSWER, "range": "от 100 до 999",
+            "hint": "Введите первый вопрос!", "answer": expected_texts.OPENING_ANSWER, "range": "от 100 до 999",
             "history": [], "level": "Очень легкий", "boxOpen": False,
         })
         page.wait_for(lambda: page.focused() == page.tab("Настройки"), "the focus on the tab strip")
@@ -78,24 +91,23 @@ class Playing(PageTestCase):
         page.guess(rotated)
         state = page.state()
         self.assertEqual(state["answer"], answer(rotated, secret))
-        self.assertEqual(state["history"], [f"1) {rotated} - Б:0 и К:3"])
+        self.assertEqual(state["history"], [expected_texts.history_line(1, rotated, 0, 3)])
         self.assertEqual((state["hint"], page.hint_left()), ("Подсказка:", "70px"))
 
         page.guess(secret)
         state = page.state()
-        self.assertEqual((state["hint"], page.hint_left()), ("Вы выйграли!", "65px"))
-        self.assertEqual(state["answer"], "Поздравляем Вас с победой!\nВы отгдали число с 1 попыток")
+        self.assertEqual((state["hint"], page.hint_left()), (WON, "65px"))
+        self.assertEqual(state["answer"], congratulations(1))
         self.assertEqual(page.by_id("Label3").value_of_css_property("left"), "26px")
-        self.assertEqual(state["history"], [f"1) {rotated} - Б:0 и К:3"])
+        self.assertEqual(state["history"], [expected_texts.history_line(1, rotated, 0, 3)])
 
         # The game goes on with the same secret; the numbering continues.
         other = another_number(secret)
         page.guess(other)
-        placed, misplaced = score(other, secret)
-        self.assertEqual(page.state()["history"][-1], f"2) {other} - Б:{placed} и К:{misplaced}")
+        self.assertEqual(page.state()["history"][-1], line(2, other, secret))
         self.assertEqual(page.by_id("Label3").value_of_css_property("left"), "26px")
         page.guess(secret)
-        self.assertEqual(page.state()["answer"], "Поздравляем Вас с победой!\nВы отгдали число с 2 попыток")
+        self.assertEqual(page.state()["answer"], congratulations(2))
 
     def test_a_new_history_line_is_neither_selected_nor_scrolled_into_view(self):
         # About 14 lines fit; later ones are reached with the list's scroll bar.
@@ -115,13 +127,12 @@ class Playing(PageTestCase):
         secret = page.secret()
         number = another_number(secret)
         hexadecimal = format(int(number), "X")
-        placed, misplaced = score(number, secret)
         for attempt, entry in enumerate([" " + number, "0" + number, "+" + number, "$" + hexadecimal,
                                          "0x" + hexadecimal.lower(), "X" + hexadecimal], start=1):
             with self.subTest(entry=entry):
                 page.guess(entry)
                 self.assertFalse(page.box_is_open())
-                self.assertEqual(page.state()["history"][-1], f"{attempt}) {number} - Б:{placed} и К:{misplaced}")
+                self.assertEqual(page.state()["history"][-1], line(attempt, number, secret))
                 self.assertEqual(page.state()["entry"], entry)
 
     def test_each_bad_entry_shows_its_box_and_changes_nothing(self):
@@ -159,7 +170,7 @@ class Playing(PageTestCase):
                 self.assertEqual(page.focused(), page.accept_button())
         # Play goes on after every failure.
         page.guess(secret)
-        self.assertEqual(page.state()["hint"], "Вы выйграли!")
+        self.assertEqual(page.state()["hint"], WON)
 
     def test_a_level_applies_from_the_next_game(self):
         page = self.page
@@ -325,8 +336,8 @@ class Keyboard(PageTestCase):
         self.assertEqual(page.driver.execute_script(
             "const e = document.activeElement; return e.value.slice(e.selectionStart, e.selectionEnd)"), "zulbak")
         page.press(secret, Keys.TAB, Keys.SPACE)
-        page.wait_for(lambda: page.state()["hint"] == "Вы выйграли!", "the win")
-        self.assertEqual(page.state()["answer"], "Поздравляем Вас с победой!\nВы отгдали число с 0 попыток")
+        page.wait_for(lambda: page.state()["hint"] == WON, "the win")
+        self.assertEqual(page.state()["answer"], congratulations(0))
 
         # F2: a new game wherever the focus is.
         page.press(Keys.F2)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The web port's order of window updates around its boxes, with the page's
 // DOM calls replaced by a log.
+#include "expected_texts.h"
 #include "page_dom.h"
 #include "web_form.h"
 
@@ -16,6 +17,7 @@ namespace {
 std::vector<std::string> calls;
 std::string entry = "123";
 int activeTab = 1;
+const std::string kLine = expected::historyLine(1, "132", 1, 2);
 
 char *copied(const std::string &text)
 {
@@ -33,13 +35,13 @@ protected:
 TEST_F(WebFormTest, updatesAreMadeAtOnceWhileNoBoxIsOpen)
 {
     form.clearHistory();
-    form.addHistoryLine("1) 132 - Б:1 и К:2");
+    form.addHistoryLine(kLine);
     form.setHint("Подсказка:", 70);
     form.setAnswer("ответ", std::nullopt);
     form.setAnswer("ответ", 26);
     form.setRangeText("от 10 до 99", 98);
     form.enableGuessButton();
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear ListBox1", "line ListBox1 1) 132 - Б:1 и К:2",
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear ListBox1", "line ListBox1 " + kLine,
                                                "label Label2 Подсказка: 70", "label Label3 ответ",
                                                "label Label3 ответ 26", "label Label5 от 10 до 99 98",
                                                "enable Button1"}));

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "automation.h"
 #include "control_ids.h"
+#include "expected_texts.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 std::wstring gameExecutable;  // from the command line
@@ -18,10 +20,28 @@ using enum form::Name;
 const std::wstring kNewGame = L"Новая игра началась!";
 const std::wstring kOutOfRange = L"Вы ввели число, которое компьютер не мог загадать по правилам!";
 
+// A text the tests expect, as the window holds it.
+std::wstring wide(std::string_view utf8)
+{
+    std::wstring text(utf8.size(), L'\0');
+    text.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
+                                                             text.data(), static_cast<int>(text.size()))));
+    return text;
+}
+
+const std::wstring kWon = wide(expected::kWon);
+
 std::wstring answer(int same, int placed)
 {
-    return L"Количество одинаковых чисел в вопросе и загаданом числе " + std::to_wstring(same) + L", из них "
-        + std::to_wstring(placed) + L" стоят на правильных местах";
+    return wide(expected::answer(same, placed));
+}
+
+std::wstring historyLine(int attempt, const std::wstring &guess, int placed, int misplaced)
+{
+    std::string digits;
+    for (const wchar_t digit : guess)
+        digits += static_cast<char>(digit);
+    return wide(expected::historyLine(attempt, digits, placed, misplaced));
 }
 
 std::vector<std::wstring> textsOf(const std::vector<SeenBox> &boxes)
@@ -176,18 +196,18 @@ TEST_F(WindowTest, RoadOfOneGameToAWinAndBeyond)
     EXPECT_TRUE(guess(swapped).empty());
     EXPECT_EQ(game.text(Label2), L"Подсказка:");
     EXPECT_EQ(game.text(Label3), answer(3, 1));
-    EXPECT_EQ(game.history(), (std::vector<std::wstring>{L"1) " + swapped + L" - Б:1 и К:2"}));
+    EXPECT_EQ(game.history(), (std::vector<std::wstring>{historyLine(1, swapped, 1, 2)}));
 
     EXPECT_TRUE(guess(digits).empty());
-    EXPECT_EQ(game.text(Label2), L"Вы выйграли!");
+    EXPECT_EQ(game.text(Label2), kWon);
     EXPECT_EQ(rectOnSheet(game.control(Label2)).left, 8 + 65);
-    EXPECT_EQ(game.text(Label3), L"Поздравляем Вас с победой!\rВы отгдали число с 1 попыток");
+    EXPECT_EQ(game.text(Label3), wide(expected::congratulations(1)));
     EXPECT_EQ(rectOnSheet(game.control(Label3)).left, 8 + 26);
     EXPECT_EQ(game.history().size(), 1u);
 
     // The game goes on with the same secret.
     guess(swapped);
-    EXPECT_EQ(game.history().back(), L"2) " + swapped + L" - Б:1 и К:2");
+    EXPECT_EQ(game.history().back(), historyLine(2, swapped, 1, 2));
     EXPECT_EQ(game.text(Edit1), swapped);
 }
 
@@ -269,7 +289,7 @@ TEST_F(WindowTest, AFailingHandlerIsShownAndThePlayGoesOnUnchanged)
 
     EXPECT_EQ(secret(), digits);
     EXPECT_TRUE(guess(digits).empty());
-    EXPECT_EQ(game.text(Label3), L"Поздравляем Вас с победой!\rВы отгдали число с 1 попыток");
+    EXPECT_EQ(game.text(Label3), wide(expected::congratulations(1)));
 }
 
 // Clicking a level button: the checked one is the group's only tab stop and
@@ -301,14 +321,6 @@ TEST_F(WindowTest, OnlyANewlyCheckedLevelButtonChangesTheLevel)
     // The last level chosen is the one played.
     game.selectTab(0);
     EXPECT_EQ(secret().size(), 2u);
-}
-
-std::wstring wide(std::string_view utf8)
-{
-    std::wstring text(utf8.size(), L'\0');
-    text.resize(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                                             text.data(), static_cast<int>(text.size()))));
-    return text;
 }
 
 // Every level button the form lists is bound: each, clicked, shows its
@@ -379,7 +391,7 @@ TEST_F(WindowTest, AChosenLevelAppliesFromTheNextGame)
     EXPECT_EQ(digits.size(), 2u);
     EXPECT_EQ(textsOf(guess(L"100")), std::vector<std::wstring>{kOutOfRange});
     EXPECT_TRUE(guess(digits).empty());
-    EXPECT_EQ(game.text(Label2), L"Вы выйграли!");
+    EXPECT_EQ(game.text(Label2), kWon);
 }
 
 TEST_F(WindowTest, TheKeyboardAlonePlaysTheWindow)
@@ -436,13 +448,11 @@ TEST_F(WindowTest, EnterPressesTheFocusedButtonAfterAClickAndABox)
 TEST_F(WindowTest, ALongPasteIsJudgedWhole)
 {
     game.selectTab(0);
+    std::wstring swapped = secret();
+    std::swap(swapped[1], swapped[2]);  // the first digit, never 0, stays first
     constexpr std::size_t kLong = 20000;
-    EXPECT_TRUE(guess(std::wstring(kLong, L' ') + L"123").empty());  // leading blanks are skipped
-    const bool won = game.text(Label2) == L"Вы выйграли!";
-    EXPECT_EQ(game.history().size(), won ? 0u : 1u);
-    if (!won) {
-        EXPECT_EQ(game.history()[0].substr(0, 7), L"1) 123 ");
-    }
+    EXPECT_TRUE(guess(std::wstring(kLong, L' ') + swapped).empty());  // leading blanks are skipped
+    EXPECT_EQ(game.history(), (std::vector<std::wstring>{historyLine(1, swapped, 1, 2)}));
 
     const std::wstring digits(kLong, L'7');
     const auto boxes = guess(digits);

@@ -9,12 +9,15 @@ to go nowhere while the menu holds the keyboard. Keys go in through xdotool,
 as a player's would.
 
 Usage: screen_reader_check.py PROGRAM (inside with_accessibility_bus.sh)."""
-import re
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "expected"))
+import expected_texts  # noqa: E402
 
 APPLICATION = 'Tsifryanka'
 
@@ -108,12 +111,15 @@ try:
     press(named(window, 'push button', 'Принять'))
     history = named(window, 'table', 'Заданые вопросы:').queryTable()
     line = wait_for(lambda: history.getAccessibleAt(0, 0) if history.nRows > 0 else None, 'a history line')
-    if not re.fullmatch(r'1\) 999 - Б:[0-9] и К:[0-9]', line.name):
+    # The secret's digits differ: 999 has its 9 in its place and twice
+    # elsewhere, or none at all.
+    placed = 1 if line.name == expected_texts.history_line(1, 999, 1, 2) else 0
+    if line.name != expected_texts.history_line(1, 999, placed, 2 * placed):
         fail('history line reads "%s"' % line.name)
     if named(window, 'label', 'Подсказка:') is None:
         fail('the hint does not read "Подсказка:"')
     answer = [n.name for n in descendants(window) if n.getRoleName() == 'label'
-              and n.name.startswith('Количество одинаковых чисел')]
+              and n.name == expected_texts.answer(3 * placed, placed)]
     if len(answer) != 1:
         fail('no single answer label: %s' % answer)
     print('screen reader check: read "%s" and "%s"' % (line.name, answer[0]))

@@ -10,9 +10,6 @@ namespace model {
 
 const char *const kFirstHint = "Введите первый вопрос!";
 const char *const kHint = "Подсказка:";
-const char *const kWinHint = "Вы выйграли!";
-const char *const kFirstAnswer =
-    "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах";
 const char *const kNewGame = "Новая игра началась!";
 const char *const kOutOfRange = "Вы ввели число, которое компьютер не мог загадать по правилам!";
 const char *const kCheatWord = "zulbak";
@@ -160,17 +157,6 @@ std::optional<std::int32_t> convert(const std::string &entry)
     return static_cast<std::int32_t>(value);
 }
 
-std::string answerText(int same, int placed)
-{
-    return "Количество одинаковых чисел в вопросе и загаданом числе " + std::to_string(same) + ", из них "
-        + std::to_string(placed) + " стоят на правильных местах";
-}
-
-std::string winText(int attempts)
-{
-    return "Поздравляем Вас с победой!\rВы отгдали число с " + std::to_string(attempts) + " попыток";
-}
-
 void Window::moveFocus(Focus to, bool byKeyboard)
 {
     if (to == Focus::Entry)
@@ -237,9 +223,9 @@ void Window::judge()
         return;
     }
     if (*number == secret) {
-        hint = kWinHint;
+        hint = expected::kWon;
         hintLeft = 65;
-        answer = winText(attempts);
+        answer = expected::congratulations(attempts);
         answerLeft = 26;
         return;
     }
@@ -254,10 +240,9 @@ void Window::judge()
         else if (at != std::string::npos)
             ++misplaced;
     }
-    answer = answerText(placed + misplaced, placed);
+    answer = expected::answer(placed + misplaced, placed);
     ++attempts;
-    history.push_back(std::to_string(attempts) + ") " + guess + " - Б:" + std::to_string(placed) + " и К:"
-                      + std::to_string(misplaced));
+    history.push_back(expected::historyLine(attempts, guess, placed, misplaced));
 }
 
 void Window::startNewGame(Focus focusAfter, bool selectedAfter, const std::vector<std::int32_t> &draws)

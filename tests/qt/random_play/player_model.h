@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "expected_texts.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,13 +52,8 @@ bool digitsDiffer(std::int32_t number);
 // integer; nothing when it is no integer.
 std::optional<std::int32_t> convert(const std::string &entry);
 
-std::string answerText(int same, int placed);
-std::string winText(int attempts);
-
 extern const char *const kFirstHint;
 extern const char *const kHint;
-extern const char *const kWinHint;
-extern const char *const kFirstAnswer;
 extern const char *const kNewGame;
 extern const char *const kOutOfRange;
 extern const char *const kCheatWord;
@@ -69,7 +66,7 @@ struct Window {
     std::vector<std::string> history;
     std::string hint = kFirstHint;
     int hintLeft = 40;
-    std::string answer = kFirstAnswer;
+    std::string answer = expected::openingAnswer();
     int answerLeft = 16;
     std::string entry = "0";
     Focus focus = Focus::TabStrip;

@@ -14,6 +14,13 @@
 #include <QTest>
 
 #include <cstdint>
+#include <string>
+
+// A text a test expects, as a label shows it: its line break a '\n'.
+inline QString shown(const std::string &text)
+{
+    return QString::fromStdString(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
 
 // What the window's tests share: the window under test and its controls by name.
 class FormTest : public QObject {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "application_test_main.h"
 #include "box_answerer.h"
+#include "expected_texts.h"
 #include "form_test.h"
 #include "random_source.h"
 
@@ -115,7 +116,7 @@ void AccessibilityTest::everyControlHasAName_data()
     QTest::newRow("history, by its group") << "ListBox1" << "Заданые вопросы:";
     QTest::newRow("button") << "Button1" << "Принять";
     QTest::newRow("hint") << "Label2" << "Введите первый вопрос!";
-    QTest::newRow("answer") << "Label3" << "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах";
+    QTest::newRow("answer") << "Label3" << shown(expected::openingAnswer());
     QTest::newRow("answer group") << "GroupBox2" << "Ответ:";
     QTest::newRow("levels caption") << "Label4" << "Выберите уровень сложность:";
     QTest::newRow("lowest level") << "RadioButton1" << "Тренировочный";
@@ -160,16 +161,20 @@ void AccessibilityTest::answerAndHintAnnounceTheirChanges()
     }
     QCOMPARE(hint, QStringList{QStringLiteral("Подсказка:")});
     QCOMPARE(answer.size(), 1);
-    QVERIFY(answer.first().startsWith(QStringLiteral("Количество одинаковых чисел в вопросе и загаданом числе 3, из них 1")));
+    QCOMPARE(answer.first(), shown(expected::answer(3, 1)));
     QCOMPARE(answer.first(), control<QLabel>("Label3")->text());
 }
 
 void AccessibilityTest::historyLinesAreReadableItems()
 {
     startGame();
-    guess(QStringLiteral("999"));
+    const QString secret = QString::number(form->gameState().secret);
+    QString reversed = secret;
+    std::reverse(reversed.begin(), reversed.end());  // the middle digit in its place
+    const QString rotated = secret.mid(1) + secret.front();  // every digit out of its place
+    guess(reversed);
     guess(QStringLiteral("0"));  // a message, no line
-    guess(QStringLiteral("998"));
+    guess(rotated);
 
     auto *history = control<QTableWidget>("ListBox1");
     QAccessibleInterface *list = QAccessible::queryAccessibleInterface(history);
@@ -180,8 +185,8 @@ void AccessibilityTest::historyLinesAreReadableItems()
             read << list->child(i)->text(QAccessible::Name);
     QCOMPARE(read.size(), history->rowCount());
     QCOMPARE(read.size(), 2);
-    QVERIFY(read.at(0).startsWith(QStringLiteral("1) 999 - Б:")));
-    QVERIFY(read.at(1).startsWith(QStringLiteral("2) 998 - Б:")));
+    QCOMPARE(read, (QStringList{shown(expected::historyLine(1, reversed.toStdString(), 1, 2)),
+                                shown(expected::historyLine(2, rotated.toStdString(), 0, 3))}));
 }
 
 // The same answer twice, and the same guess twice, are news each time.
@@ -194,10 +199,10 @@ void AccessibilityTest::everyJudgedGuessIsNotifiedWithItsLine()
     for (int time = 0; time < 2; ++time)
         guess(rotated);
     QCOMPARE(notified.size(), 2);
-    const QString answer = control<QLabel>("Label3")->text();
-    QVERIFY(answer.startsWith(QStringLiteral("Количество одинаковых чисел")));
-    QCOMPARE(notified.at(0), QStringLiteral("Подсказка:\n") + answer + QStringLiteral("\n1) ") + rotated + QStringLiteral(" - Б:0 и К:3"));
-    QCOMPARE(notified.at(1), answer + QStringLiteral("\n2) ") + rotated + QStringLiteral(" - Б:0 и К:3"));
+    const QString answer = shown(expected::answer(3, 0));
+    const auto line = [&rotated](int attempt) { return shown(expected::historyLine(attempt, rotated.toStdString(), 0, 3)); };
+    QCOMPARE(notified.at(0), QStringLiteral("Подсказка:\n") + answer + QLatin1Char('\n') + line(1));
+    QCOMPARE(notified.at(1), answer + QLatin1Char('\n') + line(2));
 }
 
 void AccessibilityTest::aWinIsNotifiedAndAFailureIsNot()
@@ -205,7 +210,7 @@ void AccessibilityTest::aWinIsNotifiedAndAFailureIsNot()
     startGame();
     guess(QString::number(form->gameState().secret));
     guess(QStringLiteral("abc"));  // the error box tells of it
-    QCOMPARE(notified, (QStringList{QStringLiteral("Вы выйграли!\nПоздравляем Вас с победой!\nВы отгдали число с 0 попыток")}));
+    QCOMPARE(notified, (QStringList{shown(std::string(expected::kWon)) + QLatin1Char('\n') + shown(expected::congratulations(0))}));
     QCOMPARE(boxes->texts().last(), QStringLiteral("'abc' is not a valid integer value."));
 }
 

@@ -2,6 +2,7 @@
 #include "application_test_main.h"
 #include "form_test.h"
 #include "box_answerer.h"
+#include "expected_texts.h"
 #include "form_description.h"
 #include "levels.h"
 #include "random_source.h"
@@ -25,14 +26,11 @@ namespace {
 
 const QString kNewGame = QStringLiteral("Новая игра началась!");
 const QString kOutOfRange = QStringLiteral("Вы ввели число, которое компьютер не мог загадать по правилам!");
-const QString kFirstAnswer =
-    QStringLiteral("Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах");
+const QString kWon = shown(std::string(expected::kWon));
 
-QString answer(int same, int placed)
+QString historyLine(int attempt, const QString &guess, int placed, int misplaced)
 {
-    return QStringLiteral("Количество одинаковых чисел в вопросе и загаданом числе %1, из них %2 стоят на правильных местах")
-        .arg(same)
-        .arg(placed);
+    return shown(expected::historyLine(attempt, guess.toStdString(), placed, misplaced));
 }
 
 // The secret with its first two digits swapped: all digits present, two of them elsewhere.
@@ -156,24 +154,24 @@ void FormBehaviourTest::roadOfOneGameToAWinAndBeyond()
     const int secret = form->gameState().secret;
     QVERIFY(secret >= 100 && secret <= 998);
     QCOMPARE(hint()->text(), QStringLiteral("Введите первый вопрос!"));
-    QCOMPARE(answerLabel()->text(), kFirstAnswer);
+    QCOMPARE(answerLabel()->text(), shown(expected::openingAnswer()));
 
     guess(swappedGuess(secret));
     QCOMPARE(hint()->text(), QStringLiteral("Подсказка:"));
     QCOMPARE(hint()->x(), scaled(70));
-    QCOMPARE(answerLabel()->text(), answer(3, 1));
+    QCOMPARE(answerLabel()->text(), shown(expected::answer(3, 1)));
     QCOMPARE(answerLabel()->x(), scaled(16));
-    QCOMPARE(historyLines(), QStringList{QStringLiteral("1) %1 - Б:1 и К:2").arg(swappedGuess(secret))});
+    QCOMPARE(historyLines(), QStringList{historyLine(1, swappedGuess(secret), 1, 2)});
 
     guess(QStringLiteral("  +0%1").arg(swappedGuess(secret)));  // the same number, typed otherwise
     QCOMPARE(history()->rowCount(), 2);
-    QCOMPARE(history()->item(1, 0)->text(), QStringLiteral("2) %1 - Б:1 и К:2").arg(swappedGuess(secret)));
+    QCOMPARE(history()->item(1, 0)->text(), historyLine(2, swappedGuess(secret), 1, 2));
     QVERIFY(history()->selectedItems().isEmpty());
 
     guess(QString::number(secret));
-    QCOMPARE(hint()->text(), QStringLiteral("Вы выйграли!"));
+    QCOMPARE(hint()->text(), kWon);
     QCOMPARE(hint()->x(), scaled(65));
-    QCOMPARE(answerLabel()->text(), QStringLiteral("Поздравляем Вас с победой!\nВы отгдали число с 2 попыток"));
+    QCOMPARE(answerLabel()->text(), shown(expected::congratulations(2)));
     QCOMPARE(answerLabel()->x(), scaled(26));
     QCOMPARE(answerLabel()->height(), 2 * answerLabel()->fontMetrics().height());
     QCOMPARE(history()->rowCount(), 2);
@@ -184,7 +182,7 @@ void FormBehaviourTest::roadOfOneGameToAWinAndBeyond()
     // keeps its new left edge and, now narrower, wraps into more lines.
     guess(swappedGuess(secret));
     QCOMPARE(form->gameState().secret, secret);
-    QCOMPARE(history()->item(2, 0)->text(), QStringLiteral("3) %1 - Б:1 и К:2").arg(swappedGuess(secret)));
+    QCOMPARE(history()->item(2, 0)->text(), historyLine(3, swappedGuess(secret), 1, 2));
     QCOMPARE(hint()->text(), QStringLiteral("Подсказка:"));
     QCOMPARE(answerLabel()->x(), scaled(26));
     QVERIFY(answerLabel()->height() > 3 * answerLabel()->fontMetrics().height());
@@ -359,7 +357,7 @@ void FormBehaviourTest::keyboardAlonePlaysAGame()
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
     press(Qt::Key_Space);
-    QCOMPARE(hint()->text(), QStringLiteral("Вы выйграли!"));
+    QCOMPARE(hint()->text(), kWon);
 
     // Ctrl+Shift+Tab goes round to the settings tab and onto the checked level.
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -499,8 +497,8 @@ void FormBehaviourTest::aFailingHandlerIsShownAndPlayGoesOn()
 
     failingRandom.failing = false;
     guess(QStringLiteral("123"));
-    QCOMPARE(hint()->text(), QStringLiteral("Вы выйграли!"));
-    QCOMPARE(answerLabel()->text(), QStringLiteral("Поздравляем Вас с победой!\nВы отгдали число с 1 попыток"));
+    QCOMPARE(hint()->text(), kWon);
+    QCOMPARE(answerLabel()->text(), shown(expected::congratulations(1)));
     delete form;
     form = nullptr;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "application_test_main.h"
 #include "form_test.h"
+#include "expected_texts.h"
 #include "random_source.h"
 
 #include <QAction>
@@ -119,8 +120,7 @@ void FormLayoutTest::labelsFitTheirText_data()
     };
     row("Label1", "TabSheet1", {50, 24}, "Введите вопрос-число:", 1);
     row("Label2", "GroupBox2", {40, 32}, "Введите первый вопрос!", 1);
-    row("Label3", "GroupBox2", {16, 64},
-        "Количество одинаковых чисел в вопросе и загаданом числе 0, из них 0 стоят на правильных местах", 3);
+    row("Label3", "GroupBox2", {16, 64}, expected::openingAnswer().c_str(), 3);
     row("Label4", "TabSheet2", {8, 40}, "Выберите уровень сложность:", 1);
     row("Label6", "GroupBox3", {56, 88}, "Компьютер загадывает число ", 1);
     row("Label5", "GroupBox3", {94, 104}, "от 100 до 999", 1);
