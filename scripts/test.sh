@@ -8,7 +8,33 @@
 # browser, another's runs. The release check packages the builds just
 # tested as its first build and builds only its second copy afresh. Ends
 # with the minutes of each phase.
+#
+# Usage: bash scripts/test.sh [qt] [windows] [web]
+# With front ends named, only their builds and their tests; the release
+# check, which packages every front end, only when none is named.
 set -euo pipefail
+
+front_ends=()
+while (($#)); do
+    case $1 in
+        qt | windows | web) front_ends+=("$1") ;;
+        *)
+            echo "usage: bash scripts/test.sh [qt] [windows] [web]" >&2
+            exit 2
+            ;;
+    esac
+    shift
+done
+every_front_end=$((${#front_ends[@]} == 0))
+((${#front_ends[@]})) || front_ends=(qt windows web)
+named() { [[ " ${front_ends[*]} " == *" $1 "* ]]; }
+joined() {
+    local names=$1
+    shift
+    for name in "$@"; do names+=", $name"; done
+    echo "$names"
+}
+
 scripts="$(dirname "${BASH_SOURCE[0]}")"
 source "$scripts/timed_phases.sh"
 source "$scripts/packages.sh"
@@ -23,32 +49,54 @@ build_qt() {
     cmake -S "$root" -B "$1" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON "${@:2}" >/dev/null &&
         cmake --build "$1"
 }
+build_plain_qt() { build_qt "$build"; }
+build_windows() { BUILD_TESTING=ON bash "$scripts/build-windows.sh"; }
+build_web() { BUILD_TESTING=ON bash "$scripts/build-web.sh"; }
+
 # Two lanes, each with half the cores: the sanitized build, the longest, in
-# one, and the other three one after another in the other, so that neither
-# core waits while a build compiles its longest file or links. (Four builds
-# at once, each with every core, took a third more processor time.)
+# one, and the others one after another in the other, so that neither core
+# waits while a build compiles its longest file or links. (Four builds at
+# once, each with every core, took a third more processor time.)
 lane_sanitized() { build_qt "$sanitized" -DTSIFRYANKA_SANITIZE=ON; }
 lane_the_others() {
-    build_qt "$build" &&
-        BUILD_TESTING=ON bash "$scripts/build-windows.sh" &&
-        BUILD_TESTING=ON bash "$scripts/build-web.sh"
+    local step
+    for step in "${other_builds[@]}"; do
+        "$step" || return
+    done
 }
+lanes=() other_builds=() other_names=() folders=() tested=()
+if named qt; then
+    lanes+=("building: Qt with sanitizers" lane_sanitized)
+    other_builds+=(build_plain_qt) other_names+=(Qt) folders+=("$build" "$sanitized") tested+=(Qt)
+fi
+if named windows; then
+    other_builds+=(build_windows) other_names+=(Windows) folders+=("$root/build-windows") tested+=(Windows)
+fi
+if named web; then
+    other_builds+=(build_web) other_names+=(page) folders+=("$root/build-web") tested+=(page)
+fi
+lanes+=("building: $(joined "${other_names[@]}")" lane_the_others)
 jobs=$CMAKE_BUILD_PARALLEL_LEVEL
-CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + 1) / 2)) phases_at_once "$root/build-logs" \
-    "building: Qt with sanitizers" lane_sanitized \
-    "building: Qt, Windows, page" lane_the_others
+lane_count=$((${#lanes[@]} / 2))
+CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + lane_count - 1) / lane_count)) \
+    phases_at_once "$root/build-logs" "${lanes[@]}"
 
-# One run over the four folders: CTest reads a folder's tests from its
+# One run over the build folders: CTest reads a folder's tests from its
 # CTestTestfile.cmake, which may name other folders to read.
 every="$root/build-every"
 mkdir -p "$every"
-printf 'subdirs("%s")\n' "$build" "$sanitized" "$root/build-windows" "$root/build-web" >"$every/CTestTestfile.cmake"
+printf 'subdirs("%s")\n' "${folders[@]}" >"$every/CTestTestfile.cmake"
 export QT_QPA_PLATFORM=offscreen
 # Read only by the sanitized programs.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
 export TSIFRYANKA_QT_BUILD="$build" TSIFRYANKA_WINDOWS_BUILD="$root/build-windows" TSIFRYANKA_WEB_BUILD="$root/build-web"
+testing="testing: every front end" selection=()
+if ((!every_front_end)); then
+    testing="testing: $(joined "${tested[@]}")"
+    selection=(--label-exclude every_front_end)
+fi
 # Two tests more than the cores: the longest wait on Wine, Orca or a
 # browser much of their time.
-phase "testing: every front end" ctest --test-dir "$every" --output-on-failure --parallel $((jobs + 2))
+phase "$testing" ctest --test-dir "$every" --output-on-failure --parallel $((jobs + 2)) "${selection[@]}"

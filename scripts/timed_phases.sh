@@ -4,7 +4,9 @@
 # of processor time its programs took (more than the minutes where they
 # kept both cores busy). Sourced.
 phase_lines=()
-running_phase=
+# The phases running, or those that failed: one name each, since a name may
+# hold commas.
+running_phases=()
 
 # Processor seconds taken by the programs a shell (this one, or the
 # subshell whose process is given) has waited for: the children's user and
@@ -22,11 +24,11 @@ minutes() { printf '%2d:%02d' $(($1 / 60)) $(($1 % 60)); }
 phase() {
     local start=$SECONDS cpu_start
     cpu_start=$(children_cpu_seconds)
-    running_phase=$1
+    running_phases=("$1")
     "${@:2}"
     local cpu=$(($(children_cpu_seconds) - cpu_start))
     phase_lines+=("$(printf '  %-32s %s  %s' "$1" "$(minutes $((SECONDS - start)))" "$(minutes "$cpu")")")
-    running_phase=
+    running_phases=()
 }
 
 # Runs one of phases_at_once's phases, in a subshell of its own: its output
@@ -55,8 +57,9 @@ phases_at_once() {
         names+=("$1")
         shift 2
     done
-    running_phase=$(IFS=,; echo "${names[*]}")
-    echo "${running_phase//,/, }: side by side, with their output in $logs"
+    running_phases=("${names[@]}")
+    echo "Side by side, with their output in $logs:"
+    printf '  %s\n' "${names[@]}"
     while ((${#name_of[@]})); do
         status=0
         wait -n -p pid "${!name_of[@]}" || status=$?
@@ -68,8 +71,8 @@ phases_at_once() {
         fi
         unset "name_of[$pid]"
     done
-    ((${#failed[@]} == 0)) || { running_phase=$(IFS=,; echo "${failed[*]}"); return 1; }
-    running_phase=
+    running_phases=("${failed[@]}")
+    ((${#failed[@]} == 0)) || return 1
 }
 
 print_phases() {
@@ -77,7 +80,10 @@ print_phases() {
     echo
     printf '  %-32s %5s  %5s\n' "Time by phase" "wall" "cpu"
     printf '%s\n' "${phase_lines[@]}"
-    [[ -z $running_phase ]] || printf '  %-32s failed\n' "$running_phase"
+    local name
+    for name in "${running_phases[@]}"; do
+        printf '  %-32s failed\n' "$name"
+    done
     printf '  %-32s %s\n' "all" "$(minutes "$SECONDS")"
     return "$status"
 }

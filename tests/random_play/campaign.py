@@ -79,6 +79,17 @@ def play_round(machine, round_seed, options, replay, hung):
         return False
 
 
+SETUP_ERROR = 2  # the exit status when nothing could be played
+
+
+def setup_error(name, reason):
+    """What a driver returns when it cannot start what it plays (a wrong
+    path, no Wine prefix, no browser): a fault of the run, not a finding
+    about the window, and said as such, in the line of the figures."""
+    print(f"{name}: setup error, nothing played: {reason}", flush=True)
+    return SETUP_ERROR
+
+
 def run(name, machine, options, replay, hung=()):
     """Plays one round with the given seed or, with --seconds, rounds with
     fresh seeds until the time is up; prints the figures and returns the exit

@@ -327,10 +327,16 @@ def main():
     parser.add_argument("page")
     campaign.add_options(parser)
     options = parser.parse_args()
+    name = "Browser page"
+    if not os.path.isfile(options.page):
+        return campaign.setup_error(name, f"no {options.page}")
     page_url = file_url(options.page)
-    browser = Browser()
     try:
-        return campaign.run("Browser page", PageMachine, options, replay="PAGE")
+        browser = Browser()
+    except Exception as failure:  # WebDriver's, or no driver to run
+        return campaign.setup_error(name, f"the browser did not start ({failure})")
+    try:
+        return campaign.run(name, PageMachine, options, replay="PAGE")
     finally:
         browser.quit()
 

@@ -343,9 +343,19 @@ def main():
     parser.add_argument("--wine", nargs="*", default=[])
     campaign.add_options(parser)
     options = parser.parse_args()
-    server = PlayServer(options.wine + [options.server, options.game])
+    name = "Windows window"
+    for path in (options.server, options.game):
+        if not os.path.isfile(path):
+            return campaign.setup_error(name, f"no {path}")
+    # The window started once before any sequence: a server or a Wine that
+    # cannot start it is no finding.
     try:
-        return campaign.run("Windows window", WindowMachine, options, replay="...", hung=Hung)
+        server = PlayServer(options.wine + [options.server, options.game])
+        server.ask("start")
+    except (OSError, Hung) as failure:
+        return campaign.setup_error(name, f"the play server could not start the window ({failure})")
+    try:
+        return campaign.run(name, WindowMachine, options, replay="...", hung=Hung)
     finally:
         server.close()
 
