@@ -8,8 +8,12 @@
 # browser, another's runs. The release check packages the builds just
 # tested as its first build and builds only its second copy afresh. Ends
 # with the minutes of each phase.
+#
+# With --on debian13 [--cores N], runs all this instead inside a fresh
+# Debian 13 root (scripts/test_on_release.sh).
 set -euo pipefail
 scripts="$(dirname "${BASH_SOURCE[0]}")"
+[[ ${1:-} != --on ]] || exec bash "$scripts/test_on_release.sh" "$@"
 source "$scripts/timed_phases.sh"
 source "$scripts/packages.sh"
 
