@@ -12,7 +12,11 @@
 # Usage: bash scripts/test.sh [qt] [windows] [web]
 # With front ends named, only their builds and their tests; the release
 # check, which packages every front end, only when none is named.
+# With --on debian13 [--cores N], runs all this instead inside a fresh
+# Debian 13 root (scripts/test_on_release.sh).
 set -euo pipefail
+scripts="$(dirname "${BASH_SOURCE[0]}")"
+[[ ${1:-} != --on ]] || exec bash "$scripts/test_on_release.sh" "$@"
 
 front_ends=()
 while (($#)); do
@@ -35,7 +39,6 @@ joined() {
     echo "$names"
 }
 
-scripts="$(dirname "${BASH_SOURCE[0]}")"
 source "$scripts/timed_phases.sh"
 source "$scripts/packages.sh"
 

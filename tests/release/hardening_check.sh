@@ -16,6 +16,9 @@
 #   not (as on Debian 12), no program can be. Then every object of the
 #   program's own must carry the marks, so that the program gets them as
 #   soon as the system's start files do.
+# Branch protection is 64-bit ARM's mark (hardening-check 2.25 and later
+# look for it on every architecture): its "no" counts only in a package
+# for arm64.
 # Usage: hardening_check.sh BUILD_DIR [PACKAGE.deb]
 # Without a package, BUILD_DIR is packaged first, as the release packages it.
 set -euo pipefail
@@ -38,7 +41,9 @@ report=$(hardening-check "$program" 2>&1 || true)
 echo "$report"
 marked() { readelf -n "$1" 2>/dev/null | grep -q 'x86 feature: IBT, SHSTK'; }
 
-refused=$(grep -E ':[[:space:]]+no\b' <<<"$report" | grep -vE 'Control flow integrity:|Fortify Source functions:' || true)
+not_decided='Control flow integrity:|Fortify Source functions:'
+[[ $(dpkg-deb -f "$deb" Architecture) == arm64 ]] || not_decided+='|Branch Protection:'
+refused=$(grep -E ':[[:space:]]+no\b' <<<"$report" | grep -vE "$not_decided" || true)
 [[ -z $refused ]] || fail "the program lacks: $refused"
 for wanted in 'Position Independent Executable' 'Stack protected' 'Read-only relocations' 'Immediate binding'; do
     grep -qE "$wanted:[[:space:]]+yes" <<<"$report" || fail "no \"yes\" for $wanted"

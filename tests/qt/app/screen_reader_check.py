@@ -48,9 +48,11 @@ def descendants(root):
     return pyatspi.utils.findAllDescendants(root, lambda node: True)
 
 
+# Roles are compared by AT-SPI's enumeration, not by their names, which
+# change between releases (a push button is named "button" from AT-SPI 2.56).
 def named(root, role, name):
     for node in descendants(root):
-        if node.getRoleName() == role and node.name.strip() == name:
+        if node.getRole() == role and node.name.strip() == name:
             return node
     return None
 
@@ -65,9 +67,9 @@ def press(node):
 
 
 def answer_box(app):
-    box = wait_for(lambda: next((n for n in app if n.getRoleName() in ('dialog', 'alert')
+    box = wait_for(lambda: next((n for n in app if n.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
                                  and n.getState().contains(pyatspi.STATE_SHOWING)), None), 'a box')
-    press(wait_for(lambda: named(box, 'push button', 'OK'), 'the OK button'))
+    press(wait_for(lambda: named(box, pyatspi.ROLE_PUSH_BUTTON, 'OK'), 'the OK button'))
     wait_for(lambda: None if box.getState().contains(pyatspi.STATE_SHOWING) else True, 'the box to close')
 
 
@@ -89,12 +91,13 @@ def launch(path):
 
 program, app = launch(sys.argv[1])
 try:
-    window = wait_for(lambda: named(app, 'frame', 'Цифрянка'), 'the window')
+    window = wait_for(lambda: named(app, pyatspi.ROLE_FRAME, 'Цифрянка'), 'the window')
     expected = [
-        ('page tab', 'Игра'), ('page tab', 'Настройки'),
-        ('text', 'Введите вопрос-число:'), ('table', 'Заданые вопросы:'), ('push button', 'Принять'),
-        ('label', 'Введите первый вопрос!'), ('radio button', 'Тренировочный'),
-        ('radio button', 'Очень легкий'), ('radio button', 'Очень сложный'), ('label', 'от 100 до 999'),
+        (pyatspi.ROLE_PAGE_TAB, 'Игра'), (pyatspi.ROLE_PAGE_TAB, 'Настройки'),
+        (pyatspi.ROLE_TEXT, 'Введите вопрос-число:'), (pyatspi.ROLE_TABLE, 'Заданые вопросы:'),
+        (pyatspi.ROLE_PUSH_BUTTON, 'Принять'), (pyatspi.ROLE_LABEL, 'Введите первый вопрос!'),
+        (pyatspi.ROLE_RADIO_BUTTON, 'Тренировочный'), (pyatspi.ROLE_RADIO_BUTTON, 'Очень легкий'),
+        (pyatspi.ROLE_RADIO_BUTTON, 'Очень сложный'), (pyatspi.ROLE_LABEL, 'от 100 до 999'),
     ]
     for role, name in expected:
         if named(window, role, name) is None:
@@ -106,26 +109,26 @@ try:
     subprocess.run(['xdotool', 'windowfocus', '--sync', wid, 'key', 'ctrl+Tab'], check=True)
     answer_box(app)
 
-    entry = named(window, 'text', 'Введите вопрос-число:')
+    entry = named(window, pyatspi.ROLE_TEXT, 'Введите вопрос-число:')
     entry.queryEditableText().setTextContents('999')
-    press(named(window, 'push button', 'Принять'))
-    history = named(window, 'table', 'Заданые вопросы:').queryTable()
+    press(named(window, pyatspi.ROLE_PUSH_BUTTON, 'Принять'))
+    history = named(window, pyatspi.ROLE_TABLE, 'Заданые вопросы:').queryTable()
     line = wait_for(lambda: history.getAccessibleAt(0, 0) if history.nRows > 0 else None, 'a history line')
     # The secret's digits differ: 999 has its 9 in its place and twice
     # elsewhere, or none at all.
     placed = 1 if line.name == expected_texts.history_line(1, 999, 1, 2) else 0
     if line.name != expected_texts.history_line(1, 999, placed, 2 * placed):
         fail('history line reads "%s"' % line.name)
-    if named(window, 'label', 'Подсказка:') is None:
+    if named(window, pyatspi.ROLE_LABEL, 'Подсказка:') is None:
         fail('the hint does not read "Подсказка:"')
-    answer = [n.name for n in descendants(window) if n.getRoleName() == 'label'
+    answer = [n.name for n in descendants(window) if n.getRole() == pyatspi.ROLE_LABEL
               and n.name == expected_texts.answer(3 * placed, placed)]
     if len(answer) != 1:
         fail('no single answer label: %s' % answer)
     print('screen reader check: read "%s" and "%s"' % (line.name, answer[0]))
 
     # Keys, whether the menu "Файл" is chosen afterwards, and where a typed 5 goes.
-    menu = named(window, 'menu item', 'Файл')
+    menu = named(window, pyatspi.ROLE_MENU_ITEM, 'Файл')
     for keys, chosen in [(['alt'], True), (['alt', 'Escape'], False), (['F10'], True), (['F10', 'Escape'], False),
                          (['alt', 'Down', 'Escape'], True), (['alt', 'Down', 'Escape', 'Escape'], False),
                          (['F10', 'Down', 'Escape', 'Escape'], False)]:

@@ -164,7 +164,7 @@ void ApplicationStyleTest::menuBarHoldingTheKeyboardShowsItsChoice()
     bar.setStyle(&ours);
     bar.addMenu(QStringLiteral("Файл"))->addAction(QStringLiteral("Новая игра"));
     window.show();
-    QApplication::setActiveWindow(&window);
+    window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.centralWidget()->setFocus();
     const QImage atRest = bar.grab().toImage();

@@ -41,7 +41,7 @@ const QRect kSmallScreen(0, 0, 640, 480);
 void showAndWait(MessageDialog &box)
 {
     box.show();
-    QApplication::setActiveWindow(&box);
+    box.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&box));
 }
 

@@ -120,7 +120,7 @@ WindowDriver::WindowDriver(const GuiThread &gui) : gui_(gui)
         controls_.fileMenu = findControl<QMenu>(*form, "N1");
         scale_ = form->layoutScale();
         form->show();
-        QApplication::setActiveWindow(form);
+        form->activateWindow();
     });
     const auto deadline = std::chrono::steady_clock::now() + gui_.patience();
     while (!gui_.call([this] { return controls_.form->isActiveWindow(); })) {

@@ -47,7 +47,7 @@ protected:
         boxes = new BoxAnswerer;
         form = new TForm1(random);
         form->show();
-        QApplication::setActiveWindow(form);
+        form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
     }
     void closeForm()

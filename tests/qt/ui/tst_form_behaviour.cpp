@@ -6,6 +6,7 @@
 #include "form_description.h"
 #include "levels.h"
 #include "random_source.h"
+#include "wait_for.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -334,7 +335,7 @@ void FormBehaviourTest::keyboardAlonePlaysAGame()
     QCOMPARE(pages()->currentIndex(), 0);
     QCOMPARE(boxes->texts(), QStringList{kNewGame});
     auto *edit = control<QLineEdit>("Edit1");
-    QTRY_COMPARE(focused(), edit);
+    TRY_COMPARE(focused(), edit);
     QCOMPARE(edit->selectedText(), QStringLiteral("0"));
 
     const int secret = form->gameState().secret;
@@ -362,7 +363,7 @@ void FormBehaviourTest::keyboardAlonePlaysAGame()
     // Ctrl+Shift+Tab goes round to the settings tab and onto the checked level.
     press(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(pages()->currentIndex(), 1);
-    QTRY_COMPARE(focused(), control<QRadioButton>("RadioButton2"));
+    TRY_COMPARE(focused(), control<QRadioButton>("RadioButton2"));
     QCOMPARE(boxes->boxes.size(), 1);
 
     // The arrows on the tab strip select the play tab again: a new game.
@@ -370,7 +371,7 @@ void FormBehaviourTest::keyboardAlonePlaysAGame()
     press(Qt::Key_Left);
     QCOMPARE(pages()->currentIndex(), 0);
     QCOMPARE(boxes->texts(), (QStringList{kNewGame, kNewGame}));
-    QTRY_COMPARE(focused(), pages()->tabBar());
+    TRY_COMPARE(focused(), pages()->tabBar());
     QCOMPARE(history()->rowCount(), 0);
 }
 
@@ -420,7 +421,7 @@ void FormBehaviourTest::newGameKeyNeedsNoModifiersAndNoOpenBox()
 {
     clickTab(0);
     guess(QStringLiteral("999"));
-    QTRY_VERIFY(form->isActiveWindow());
+    TRY_VERIFY(form->isActiveWindow());
     for (const Qt::KeyboardModifier modifier : {Qt::ShiftModifier, Qt::ControlModifier, Qt::AltModifier})
         QTest::keyClick(control<QLineEdit>("Edit1"), Qt::Key_F2, modifier);
     QCOMPARE(history()->rowCount(), 1);
@@ -481,13 +482,13 @@ void FormBehaviourTest::aFailingHandlerIsShownAndPlayGoesOn()
     delete form;
     form = new TForm1(failingRandom);
     form->show();
-    QApplication::setActiveWindow(form);
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
     clickTab(0);
     guess(QStringLiteral("132"));
 
     failingRandom.failing = true;
-    QTRY_VERIFY(form->isActiveWindow());
+    TRY_VERIFY(form->isActiveWindow());
     QTest::keyClick(control<QLineEdit>("Edit1"), Qt::Key_F2);
     QCOMPARE(boxes->texts(), (QStringList{kNewGame, kNewGame, QStringLiteral("Сбой генератора.")}));
     QCOMPARE(boxes->boxes.last().icon, QMessageBox::Critical);
@@ -538,7 +539,7 @@ void FormBehaviourTest::everyCommandOfTheDescriptionRunsFromTheMenuAndItsShortcu
         delete form;
         form = new TForm1(random);
         form->show();
-        QApplication::setActiveWindow(form);
+        form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
     };
     for (const form::MenuItem &item : form::kMenuItems) {

@@ -241,7 +241,7 @@ void FormLayoutTest::menu()
 void FormLayoutTest::tabOrderOnEachPage()
 {
     form->show();
-    QApplication::setActiveWindow(form);
+    form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form));
     QWidget *strip = control<QTabWidget>("PageControl1")->tabBar();
     QCOMPARE(QApplication::focusWidget(), strip);

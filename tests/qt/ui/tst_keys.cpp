@@ -5,6 +5,7 @@
 #include "box_answerer.h"
 #include "form_test.h"
 #include "random_source.h"
+#include "wait_for.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -59,7 +60,7 @@ void KeysTest::playOneGuess()
     edit->setText(QStringLiteral("999"));
     QTest::mouseClick(control<QPushButton>("Button1"), Qt::LeftButton);
     QCOMPARE(history()->rowCount(), 1);
-    QTRY_VERIFY(form->isActiveWindow());
+    TRY_VERIFY(form->isActiveWindow());
 }
 
 void KeysTest::newGameKeyOnlyWithoutModifiersFromAnywhere_data()
@@ -90,7 +91,7 @@ void KeysTest::newGameKeyOnlyWithoutModifiersFromAnywhere()
     playOneGuess();
     QWidget *target = focusTarget(focus);
     target->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), target);
+    TRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, Qt::Key_F2, modifiers);
     QCOMPARE(history()->rowCount(), startsAGame ? 0 : 1);
     QCOMPARE(boxes->boxes.size(), startsAGame ? 2 : 1);
@@ -135,7 +136,7 @@ void KeysTest::ctrlTabTurnsThePagesBothWaysRound()
     QCOMPARE(pages()->currentIndex(), tabBefore);
     QWidget *target = focusTarget(focus);
     target->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), target);
+    TRY_COMPARE(QApplication::focusWidget(), target);
     QTest::keyClick(target, static_cast<Qt::Key>(key), modifiers);
     QCOMPARE(pages()->currentIndex(), tabAfter);
     // Coming to the play tab starts a new game; nothing else does.
@@ -165,7 +166,7 @@ void KeysTest::menuArrowsWalkTheItemsBothWaysRound()
 
     auto *menu = control<QMenu>("N1");
     form->menuBar()->setActiveAction(menu->menuAction());
-    QTRY_VERIFY(menu->isVisible());
+    TRY_VERIFY(menu->isVisible());
     menu->setActiveAction(control<QAction>("N2"));
     for (const int arrow : arrows)
         QTest::keyClick(menu, static_cast<Qt::Key>(arrow));
@@ -175,11 +176,11 @@ void KeysTest::menuArrowsWalkTheItemsBothWaysRound()
     QSignalSpy chosenSpy(control<QAction>(chosen.toLatin1().constData()), &QAction::triggered);
     QTest::keyClick(menu, Qt::Key_Return);
     QCOMPARE(chosenSpy.count(), 1);
-    QTRY_VERIFY(!menu->isVisible());
+    TRY_VERIFY(!menu->isVisible());
     if (chosen == QLatin1String("N2"))
         QVERIFY(control<QPushButton>("Button1")->isEnabled());
     else
-        QTRY_VERIFY(!form->isVisible());
+        TRY_VERIFY(!form->isVisible());
 }
 
 APPLICATION_TEST_MAIN(KeysTest)

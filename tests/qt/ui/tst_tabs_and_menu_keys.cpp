@@ -3,6 +3,7 @@
 #include "box_answerer.h"
 #include "form_test.h"
 #include "random_source.h"
+#include "wait_for.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -110,7 +111,7 @@ void TabsAndMenuKeysTest::onlyAClickOrTheKeyboardChangesTheTab()
         pages()->setCurrentIndex(0);
         QCOMPARE(boxes->boxes.size(), 1);
     }
-    QTRY_VERIFY(form->isActiveWindow());
+    TRY_VERIFY(form->isActiveWindow());
     const int gamesBefore = static_cast<int>(boxes->boxes.size());
     const int secretBefore = form->gameState().secret;
 
@@ -174,7 +175,7 @@ void TabsAndMenuKeysTest::everyMenuStateThatTakesKeysShows()
     QFETCH(QString, entryAfterTyping);
 
     pages()->setCurrentIndex(0);
-    QTRY_VERIFY(form->isActiveWindow());
+    TRY_VERIFY(form->isActiveWindow());
     entry()->setFocus();
     entry()->setText(QStringLiteral("123"));
     entry()->selectAll();
