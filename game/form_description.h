@@ -202,6 +202,17 @@ static_assert([] {
     return true;
 }());
 
+// Whether a control lies inside another one, at any depth: an entry on its
+// sheet, a list in a group on a sheet.
+constexpr bool liesWithin(Name name, Name container)
+{
+    for (Name parent = control(name).parent; parent != Name::None; parent = control(parent).parent) {
+        if (parent == container)
+            return true;
+    }
+    return false;
+}
+
 // The level a level button chooses, counted from 0.
 constexpr std::optional<std::size_t> levelIndexOf(Name name)
 {

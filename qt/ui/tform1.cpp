@@ -68,21 +68,6 @@ QString displayText(const std::string &text)
     return fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-void focusFirstControlOf(QWidget &page)
-{
-    for (QWidget *widget = page.nextInFocusChain(); widget != &page; widget = widget->nextInFocusChain()) {
-        if (page.isAncestorOf(widget) && widget->isEnabled() && widget->isVisible()
-            && (widget->focusPolicy() & Qt::TabFocus)) {
-            widget->setFocus(Qt::TabFocusReason);
-            // The window may be regaining activation from a box, which would
-            // not select the text as entering by the keyboard does.
-            if (auto *edit = qobject_cast<QLineEdit *>(widget))
-                edit->selectAll();
-            return;
-        }
-    }
-}
-
 } // namespace
 
 TForm1::TForm1(RandomSource &random, QWidget *parent)
@@ -376,8 +361,29 @@ bool TForm1::switchPageByKeyboard(int step)
     QTabWidget &pageControl = pages();
     const int next = (pageControl.currentIndex() + step + pageControl.count()) % pageControl.count();
     pageControl.setCurrentIndex(next);
-    focusFirstControlOf(*pageControl.widget(next));
+    focusFirstControlOf(form::kSheets[static_cast<std::size_t>(next)]);
     return true;
+}
+
+// The first control of a sheet that Tab reaches: the form's description
+// lists the controls in their tab order, so it is the first one there that
+// lies on the sheet and takes the focus now (the entry box, or the checked
+// level button). Qt's focus chain is no guide here: where it puts a page's
+// children among the tab stops differs from one Qt version to the next.
+void TForm1::focusFirstControlOf(form::Name sheet)
+{
+    for (const form::Control &c : form::kControls) {
+        QWidget *widget = controls_[static_cast<std::size_t>(c.name)];
+        if (c.tabOrder == form::kNoTabStop || !form::liesWithin(c.name, sheet) || !widget->isEnabled()
+            || !widget->isVisible() || !(widget->focusPolicy() & Qt::TabFocus))
+            continue;
+        widget->setFocus(Qt::TabFocusReason);
+        // The window may be regaining activation from a box, which would
+        // not select the text as entering by the keyboard does.
+        if (auto *edit = qobject_cast<QLineEdit *>(widget))
+            edit->selectAll();
+        return;
+    }
 }
 
 #include "moc_tform1.cpp"

@@ -63,6 +63,7 @@ private:
     void tellNews();
     bool moveAmongLevelButtons(QRadioButton *from, int step);
     bool switchPageByKeyboard(int step);
+    void focusFirstControlOf(form::Name sheet);
 
     std::unique_ptr<Ui::TForm1> ui;
     std::array<QWidget *, form::kControls.size()> controls_{};

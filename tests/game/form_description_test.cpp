@@ -40,6 +40,26 @@ TEST(FormDescription, TheTableOrderIsTheTabOrderWithinEachParent)
     }
 }
 
+TEST(FormDescription, AControlLiesWithinEachOfItsContainersAtAnyDepth)
+{
+    const struct {
+        Name control, container;
+        bool within;
+    } cases[] = {
+        {Name::Edit1, Name::TabSheet1, true},
+        {Name::ListBox1, Name::GroupBox1, true},
+        {Name::ListBox1, Name::TabSheet1, true},  // through its group
+        {Name::Label5, Name::PageControl1, true},
+        {Name::ListBox1, Name::TabSheet2, false},
+        {Name::RadioButton2, Name::TabSheet1, false},
+        {Name::TabSheet1, Name::TabSheet1, false},  // not within itself
+        {Name::PageControl1, Name::TabSheet1, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(form::liesWithin(c.control, c.container), c.within)
+            << form::control(c.control).id << " in " << form::control(c.container).id;
+}
+
 TEST(FormDescription, OnlyTheDefaultLevelsButtonIsCheckedAndEachButtonChoosesItsLevel)
 {
     int checked = 0;
