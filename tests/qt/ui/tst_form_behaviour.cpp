@@ -460,9 +460,9 @@ void FormBehaviourTest::aMegabytePasteIsJudgedOrRefused()
     };
     constexpr int megabyte = 1 << 20;
 
-    paste(QString(megabyte, QLatin1Char('0')) + QStringLiteral("999"));
-    QCOMPARE(history()->rowCount(), 1);
-    QVERIFY(history()->item(0, 0)->text().startsWith(QStringLiteral("1) 999 - ")));
+    const QString swapped = swappedGuess(form->gameState().secret);
+    paste(QString(megabyte, QLatin1Char('0')) + swapped);
+    QCOMPARE(historyLines(), QStringList{historyLine(1, swapped, 1, 2)});
 
     paste(QString(megabyte, QLatin1Char('7')));
     QCOMPARE(boxes->boxes.size(), 2);
