@@ -7,9 +7,10 @@ qt_standard_project_setup()
 # by a path relative to the build folder, whose depth would reach the
 # program's debug information.
 set(CMAKE_AUTOMOC_PATH_PREFIX ON)
-# Each class's meta-object code is included at the end of its own source
-# file, which has parsed Qt's headers already; moc's file of all of them
-# would parse them once more.
+# Each class's meta-object code needs no setting here: its own source file
+# includes it at its end (#include "moc_tform1.cpp"), where Qt's headers are
+# parsed already, and AUTOMOC then leaves it out of moc's file of all the
+# classes, which would parse them once more.
 add_subdirectory(qt)
 include(Packaging)
 

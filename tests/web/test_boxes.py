@@ -107,3 +107,38 @@ class CloseBox(PageTestCase):
                 # enabled once the new game's message is closed.
                 self.assertTrue(page.state()["acceptEnabled"])
         self.assertEqual(page.focused(), page.accept_button())
+
+
+class TopLayer(PageTestCase):
+    # What a pointer at the middle of a control reaches: the control, the
+    # box, or something else of the page, by its tag.
+    HIT = """
+        const [element, box] = arguments;
+        const r = element.getBoundingClientRect();
+        const hit = document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2);
+        if (hit && (hit === element || element.contains(hit)))
+          return 'the control';
+        return hit && (hit === box || box.contains(hit)) ? 'the box' : 'the page behind: ' + (hit && hit.tagName);"""
+
+    def test_the_box_lies_over_the_whole_form_in_the_top_layer(self):
+        """The box opens in the page's top layer, over the form rather than in
+        its flow: every control lies under it, out of the pointer's reach (a
+        click on the disabled «Принять» behind it would take the focus from
+        OK to nowhere), and is in reach again once the box has closed."""
+        page = self.page
+        page.click(page.tab("Игра"))
+        page.box()
+        box = page.by_id("Box")
+        controls = {"the entry": page.entry(), "«Принять»": page.accept_button(), "the history": page.history(),
+                    "the tab Игра": page.tab("Игра"), "the tab Настройки": page.tab("Настройки"),
+                    "the menu": page.menu()}
+        for name, control in controls.items():
+            with self.subTest(control=name, box="open"):
+                self.assertNotEqual(self.browser.driver.execute_script(self.HIT, control, box), "the control",
+                                    "a pointer reaches it behind the open box")
+        self.assertTrue(self.browser.driver.execute_script(
+            "return arguments[0].matches(':popover-open, :modal')", box), "the box is not in the top layer")
+        page.close_box()
+        for name, control in controls.items():
+            with self.subTest(control=name, box="closed"):
+                self.assertEqual(self.browser.driver.execute_script(self.HIT, control, box), "the control")

@@ -240,6 +240,25 @@ class NewGame(PageTestCase):
             self.assertFalse(page.box_is_open())
             self.assertEqual(page.focused(), focus)
 
+    def test_a_new_game_moves_the_focus_off_the_history_it_empties(self):
+        """The history is a Tab stop only while it holds a line: a new game
+        that empties it while it has the focus hands the focus to the entry,
+        where the next guess goes, and the new game's box gives it back
+        there, not to the emptied list."""
+        page = self.page
+        page.start_game()
+        for how, start in (("F2", lambda: page.press(Keys.F2)),
+                           ("the menu", lambda: page.choose_menu_command("Новая игра"))):
+            with self.subTest(new_game=how):
+                page.guess(another_number(page.secret()))
+                page.click(page.history())
+                self.assertEqual(page.focused(), page.history())
+                start()
+                self.assertEqual(page.box()["text"], "Новая игра началась!")
+                self.assertEqual(page.state()["history"], [])
+                page.close_box("escape")
+                self.assertEqual(page.focused(), page.entry(), "the focus is not on the entry")
+
 
 class Exit(PageTestCase):
     def test_exit_closes_the_form_and_offers_to_start_again(self):

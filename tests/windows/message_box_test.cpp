@@ -75,4 +75,55 @@ TEST(Box, TheSpaceBarClosesItAfterAnArrowKey)
         EXPECT_FALSE(staysOpenAfter({arrow, VK_SPACE})) << "after the arrow key " << arrow;
 }
 
+// What the system puts in the open box's caption, read once in the box's
+// own loop, which is then closed.
+struct Caption {
+    bool read = false;
+    DWORD closeButtonState = 0;
+    LRESULT hitAtTheCloseButton = HTNOWHERE;
+    UINT closeCommandState = 0;
+};
+Caption caption;
+
+void CALLBACK readTheCaption(HWND, UINT, UINT_PTR, DWORD)
+{
+    const HWND box = GetActiveWindow();
+    if (!box || caption.read)
+        return;
+    caption.read = true;
+    TITLEBARINFO title{};
+    title.cbSize = sizeof title;
+    if (GetTitleBarInfo(box, &title)) {
+        caption.closeButtonState = title.rgstate[5];
+        // The middle of the last button square at the caption's right end,
+        // where a player clicks to close.
+        const int square = GetSystemMetrics(SM_CXSIZE);
+        const int x = title.rcTitleBar.right - square / 2;
+        const int y = (title.rcTitleBar.top + title.rcTitleBar.bottom) / 2;
+        caption.hitAtTheCloseButton = SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(x, y));
+    }
+    // No system menu, no close box: the menu holds the command it sends.
+    const HMENU menu = GetSystemMenu(box, FALSE);
+    caption.closeCommandState = menu ? GetMenuState(menu, SC_CLOSE, MF_BYCOMMAND) : static_cast<UINT>(-1);
+    EndDialog(box, IDOK);
+}
+
+// The close box the tests above send SC_CLOSE for is there to click: the
+// caption shows it, a click at its place lands on it, and the system menu
+// holds its command, enabled. (SC_CLOSE closes a box whether or not its
+// caption has one.)
+TEST(Box, ItsCaptionHasACloseBoxToClick)
+{
+    caption = {};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 100, readTheCaption);
+    showMessageBox(nullptr, L"Tsifryanka", L"Новая игра началась!");
+    KillTimer(nullptr, timer);
+    ASSERT_TRUE(caption.read);
+    EXPECT_EQ(caption.closeButtonState & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE), 0u)
+        << "state " << caption.closeButtonState;
+    EXPECT_EQ(caption.hitAtTheCloseButton, HTCLOSE);
+    ASSERT_NE(caption.closeCommandState, static_cast<UINT>(-1)) << "no system menu, or no SC_CLOSE in it";
+    EXPECT_EQ(caption.closeCommandState & (MF_GRAYED | MF_DISABLED), 0u);
+}
+
 } // namespace

@@ -63,6 +63,7 @@ private slots:
     void historyLinesAreReadableItems();
     void everyJudgedGuessIsNotifiedWithItsLine();
     void aWinIsNotifiedAndAFailureIsNot();
+    void aFailedEntryLeavesNothingToTellWithTheNextGuess();
     void boxesAreAlerts();
     void thePageStackIsNoLayeredPane();
     void theHistoryGroupIsNamedAsItsTable();
@@ -212,6 +213,23 @@ void AccessibilityTest::aWinIsNotifiedAndAFailureIsNot()
     guess(QStringLiteral("abc"));  // the error box tells of it
     QCOMPARE(notified, (QStringList{shown(std::string(expected::kWon)) + QLatin1Char('\n') + shown(expected::congratulations(0))}));
     QCOMPARE(boxes->texts().last(), QStringLiteral("'abc' is not a valid integer value."));
+}
+
+// A guess that fails to convert has set «Подсказка:» before it failed; the
+// error box tells of the failure, and the next guess tells only its own news,
+// not that hint again.
+void AccessibilityTest::aFailedEntryLeavesNothingToTellWithTheNextGuess()
+{
+    startGame();
+    notified.clear();
+    guess(QStringLiteral("abc"));
+    QCOMPARE(boxes->texts().last(), QStringLiteral("'abc' is not a valid integer value."));
+    QCOMPARE(notified, QStringList{});
+    const QString secret = QString::number(form->gameState().secret);
+    guess(secret.mid(1) + secret.front());
+    auto *history = control<QTableWidget>("ListBox1");
+    QCOMPARE(history->rowCount(), 1);
+    QCOMPARE(notified, QStringList{control<QLabel>("Label3")->text() + QLatin1Char('\n') + history->item(0, 0)->text()});
 }
 
 // Orca reads every line of an alert, a bare number too, and of a dialog only
