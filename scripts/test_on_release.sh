@@ -22,6 +22,7 @@
 #   temporary root is removed.
 # - --cores N pins the run, the root's making included, to N of the cores
 #   this command may use.
+# The run's build logs and CTest's log are copied to build-logs/RELEASE/.
 # Ends with the minutes of each phase (the run's own table comes first) and
 # the test command's exit status.
 set -euo pipefail
@@ -177,6 +178,11 @@ EOF
     local status=0
     wait "$inside" || status=$?
     inside=
+    # The builds' output and CTest's log, for reading after the root is gone.
+    local logs=$root/build-logs/$release
+    rm -rf "$logs" && mkdir -p "$logs"
+    cp -r "$top/root/tsifryanka/build-logs/." "$logs/" 2>/dev/null || true
+    cp "$top/root/tsifryanka/build-every/Testing/Temporary/LastTest.log" "$logs/" 2>/dev/null || true
     return "$status"
 }
 phase "the test command in $release" enter
