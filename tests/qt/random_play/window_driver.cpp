@@ -203,7 +203,7 @@ Observation WindowDriver::observe() const
         seen.emplace_back("box", box);
         seen.emplace_back("steps waiting on a box", std::to_string(unfinished_->load()));
         seen.emplace_back("draws queued", std::to_string(random_.pending()));
-        seen.emplace_back("unexpected draws", std::to_string(random_.unexpected));
+        seen.emplace_back("unexpected draws", std::to_string(random_.unexpected.load()));
         return seen;
     });
 }
@@ -260,8 +260,12 @@ void WindowDriver::expect(const model::Window &m)
     const auto deadline = std::chrono::steady_clock::now() + gui_.patience();
     // The step that opened a box returns once the box is closed.
     const int waiting = m.box ? 1 : 0;
-    while (*unfinished_ != waiting && std::chrono::steady_clock::now() < deadline)
+    while (*unfinished_ != waiting && random_.unexpected == 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
+    // The model could not have told what the window should show after a
+    // draw it did not queue, nor would waiting for the window tell more.
+    if (random_.unexpected != 0)
+        throw std::runtime_error(random_.firstUnexpected());
     // Activation and focus follow a closed box a moment later: a difference
     // counts once it has lasted through many rounds of the window's events.
     Observation seen = observe();
