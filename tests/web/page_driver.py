@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-"""Drives the game's page in headless Chromium through WebDriver, the way a
-player and a screen reader see it: controls are found by their role and
-accessible name. Shared by the page's tests and anything else that plays it.
+"""Drives the game's page through WebDriver in a browser engine (Chromium,
+Firefox or WebKit: TSIFRYANKA_ENGINE), the way a player and a screen reader
+see it: controls are found by their role and accessible name. Shared by the
+page's tests and anything else that plays it.
 
     with Browser() as browser:
         page = browser.open(file_url(page_path))
@@ -12,33 +13,30 @@ accessible name. Shared by the page's tests and anything else that plays it.
 import contextlib
 import functools
 import http.server
+import json
+import math
 import os
 import pathlib
 import shutil
+import subprocess
 import tempfile
 import threading
+import urllib.parse
 
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException
-from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.common.actions import interaction
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+from selenium.webdriver.common.actions.pointer_input import PointerInput
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import WebDriverWait
 
-# The flags that keep Chromium from reaching out of a machine with no network.
-CHROMIUM_FLAGS = (
-    "--headless",
-    "--no-sandbox",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    "--disable-dev-shm-usage",
-)
-CHROMIUM = os.environ.get("CHROMIUM", "/usr/bin/chromium")
-CHROMEDRIVER = os.environ.get("CHROMEDRIVER", "/usr/bin/chromedriver")
+from marionette import MarionetteExecutor
+
+# The engine the page is driven in: chromium, firefox or webkit.
+ENGINE = os.environ.get("TSIFRYANKA_ENGINE", "chromium")
 DEADLINE = 10  # seconds to wait for a state that should come at once
 
 # What a form's size window and a phone give the page, in CSS pixels.
@@ -65,24 +63,55 @@ def file_url(path):
     return pathlib.Path(path).resolve().as_uri()
 
 
-class Browser:
-    """One Chromium with a fresh profile, for one test file: headless, or
-    with a window on the X server that DISPLAY names."""
+def Browser(size=WIDE, headless=True, engine=None):
+    """One browser of the engine (ENGINE unless named) with a fresh profile,
+    for one test file: headless where the engine can be, or with a window on
+    the X server that DISPLAY names."""
+    return {"chromium": Chromium, "firefox": Firefox, "webkit": WebKit}[engine or ENGINE](size, headless)
 
-    def __init__(self, size=WIDE, headless=True):
-        self.profile = tempfile.mkdtemp(prefix="tsifryanka-chromium-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = CHROMIUM
-        for flag in CHROMIUM_FLAGS:
-            if headless or flag != "--headless":
-                options.add_argument(flag)
-        options.add_argument(f"--user-data-dir={self.profile}")
-        options.add_argument(f"--window-size={size[0]},{size[1]}")
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        # The page says itself when it is ready (wait_until_ready); WebDriver
-        # need not wait for loads after every click.
-        options.page_load_strategy = "none"
-        self.driver = webdriver.Chrome(options=options, service=Service(executable_path=CHROMEDRIVER))
+
+# What a page logs, as the tests read it from any engine: (level, message)
+# pairs, the levels as Chromium names them.
+PROBLEM_LEVELS = ("SEVERE", "WARNING")
+
+# Where an engine gives WebDriver nothing of the page's console, the page
+# notes its own errors, warnings and policy violations from when a test
+# first asks.
+NOTE_PROBLEMS = """
+if (!window.pageProblems) {
+  window.pageProblems = [];
+  addEventListener('error', e => pageProblems.push(['SEVERE', String(e.message)]));
+  addEventListener('unhandledrejection', e => pageProblems.push(['SEVERE', 'unhandled: ' + e.reason]));
+  document.addEventListener('securitypolicyviolation',
+                            e => pageProblems.push(['SEVERE', 'policy violation: ' + e.violatedDirective]));
+  for (const [level, name] of [['SEVERE', 'error'], ['WARNING', 'warn']]) {
+    const original = console[name];
+    console[name] = function (...parts) { pageProblems.push([level, parts.join(' ')]); return original.apply(this, parts); };
+  }
+}"""
+
+
+class _Engine:
+    """What every engine's browser does; each engine says how."""
+
+    # The narrowest window the engine's browser can have; narrower
+    # viewports are given in a frame of that width (see open).
+    narrowest_window = 0
+    # Whether the engine has a forced-colours mode at all.
+    has_forced_colors = True
+    # Whether the engine gives its DevTools protocol (traces, scripts run
+    # before the page's own).
+    has_devtools = False
+    name = "?"
+    # The X class of its windows, for xdotool.
+    window_class = "?"
+
+    def __init__(self, size, headless):
+        self.size = size
+        self.headless = headless
+        self.framed = False
+        self.profile_folder = tempfile.mkdtemp(prefix="tsifryanka-browser-")
+        self.framing = contextlib.nullcontext()
 
     def __enter__(self):
         return self
@@ -90,45 +119,311 @@ class Browser:
     def __exit__(self, *exc):
         self.quit()
 
+    def open(self, url, narrowest=None):
+        """Opens the page and waits until it is ready. A test that will give
+        it viewports as narrow as `narrowest` opens it, where the window
+        cannot be that narrow, in a frame of a page of its own, as wide as
+        the window, and set_viewport sizes that frame."""
+        self.reset_viewport()
+        # The document before: the new one is ready once it stands in its place.
+        self.driver.execute_script("window.leftBehind = true")
+        self.framed = narrowest is not None and narrowest < self.narrowest_window
+        if self.framed:
+            # Served with a page of its own for the frame, from one origin, so
+            # that the page takes the focus in its frame as in a window.
+            page = pathlib.Path(urllib.parse.unquote(urllib.parse.urlparse(url).path))
+            self.framing.__exit__(None, None, None)
+            self.framing = framing_server(page.parent, self.size)
+            address = self.framing.__enter__()
+            self.driver.get(f"{address}{VIEWPORT_PAGE}?{urllib.parse.quote(page.name)}")
+            WebDriverWait(self.driver, DEADLINE, poll_frequency=0.02).until(lambda driver: driver.execute_script(
+                "return document.getElementById('Viewport')?.contentDocument?.documentElement?.hasAttribute('data-ready')"))
+            self.driver.switch_to.frame(self.driver.find_element(By.ID, "Viewport"))
+        else:
+            self.driver.get(url)
+        page = Page(self.driver, self)
+        page.wait_until_ready()
+        self.page_opened()
+        return page
+
+    def page_opened(self):
+        pass
+
+    def set_viewport(self, width, height, zoom=1, phone=False):
+        """Makes the page's viewport width × height pixels of the window
+        at a zoom of `zoom` (so width / zoom CSS pixels wide); as a phone's
+        where the engine can show one (its screen and the page's viewport
+        meta), else as a window's."""
+        if self.framed:
+            # The frame as wide at the zoom as the window would be.
+            driver = self.driver
+            driver.switch_to.default_content()
+            driver.execute_script(
+                "const frame = document.getElementById('Viewport'); frame.width = arguments[0]; frame.height = arguments[1]",
+                width // zoom, height // zoom)
+            self.set_zoom(zoom)
+            driver.switch_to.frame(driver.find_element(By.ID, "Viewport"))
+        else:
+            self.set_window_viewport(width, height, zoom, phone)
+        shown = self.driver.execute_script("return [innerWidth, innerHeight]")
+        assert shown == [width // zoom, height // zoom], f"asked for {width // zoom} × {height // zoom}, shown {shown}"
+
+    def set_window_viewport(self, width, height, zoom, phone=False):
+        """The window sized so that its viewport is width × height."""
+        driver = self.driver
+        self.set_zoom(1)
+        for _ in range(3):
+            inner = driver.execute_script("return [innerWidth, innerHeight]")
+            rect = driver.get_window_rect()
+            if inner == [width, height]:
+                break
+            driver.set_window_rect(0, 0, rect["width"] + width - round(inner[0]), rect["height"] + height - round(inner[1]))
+        self.set_zoom(zoom)
+
+    def set_zoom(self, zoom):
+        assert zoom == 1, f"{self.name} is not zoomed here"
+
+    def reset_viewport(self):
+        """The viewport the browser started with, unzoomed, no touch screen."""
+        if self.framed:
+            self.driver.switch_to.default_content()
+            self.framed = False
+        self.set_window_viewport(*self.size, 1)
+
+    def tap(self, element):
+        """A touch on the element's middle, as a finger gives it."""
+        actions = webdriver.ActionChains(self.driver, duration=0)
+        actions.w3c_actions = ActionBuilder(self.driver, mouse=PointerInput(interaction.POINTER_TOUCH, "finger"),
+                                            duration=0)
+        actions.move_to_element(element).click().perform()
+
+    def force_colors(self, active):
+        """A high-contrast theme on or off."""
+        raise NotImplementedError(f"{self.name} has no forced colours")
+
+    def console(self):
+        """What the page logged since the last call: (level, message) pairs."""
+        return [tuple(entry) for entry in self.driver.execute_script(
+            "return window.pageProblems ? pageProblems.splice(0) : []")]
+
     def quit(self):
         try:
             self.driver.quit()
         finally:
-            shutil.rmtree(self.profile, ignore_errors=True)
+            self.framing.__exit__(None, None, None)
+            shutil.rmtree(self.profile_folder, ignore_errors=True)
 
-    def set_viewport(self, width, height):
-        """Makes the page's viewport exactly width × height CSS pixels."""
+
+class Chromium(_Engine):
+    """Debian's Chromium through its chromedriver; its viewport, touch and
+    forced colours emulated through the DevTools protocol."""
+
+    name = "Chromium"
+    window_class = "chromium"
+    has_devtools = True
+    # The flags that keep Chromium from reaching out of a machine with no network.
+    FLAGS = (
+        "--headless",
+        "--no-sandbox",
+        "--disable-gpu",
+        "--disable-quic",
+        "--no-first-run",
+        "--disable-background-networking",
+        "--disable-component-update",
+        "--disable-sync",
+        "--disable-dev-shm-usage",
+    )
+    BINARY = os.environ.get("CHROMIUM", "/usr/bin/chromium")
+    DRIVER = os.environ.get("CHROMEDRIVER", "/usr/bin/chromedriver")
+
+    def __init__(self, size, headless):
+        super().__init__(size, headless)
+        options = webdriver.ChromeOptions()
+        options.binary_location = self.BINARY
+        for flag in self.FLAGS:
+            if headless or flag != "--headless":
+                options.add_argument(flag)
+        options.add_argument(f"--user-data-dir={self.profile_folder}")
+        options.add_argument(f"--window-size={size[0]},{size[1]}")
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        # The page says itself when it is ready (wait_until_ready); WebDriver
+        # need not wait for loads after every click.
+        options.page_load_strategy = "none"
+        self.driver = webdriver.Chrome(options=options, service=ChromeService(executable_path=self.DRIVER))
+
+    def set_window_viewport(self, width, height, zoom, phone=False):
+        # The browser's zoom shrinks the viewport in CSS pixels and raises
+        # the device pixel ratio, as emulated here.
         self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": 1, "mobile": width < WIDE[0],
-        })
-        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": width < WIDE[0]})
+            "width": width // zoom, "height": height // zoom, "deviceScaleFactor": zoom, "mobile": phone})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": phone})
 
-    def open(self, url):
-        self.driver.get(url)
-        page = Page(self.driver)
-        page.wait_until_ready()
-        return page
+    def reset_viewport(self):
+        self.framed = False
+        self.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def tap(self, element):
+        self.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
+        box = self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]", element)
+        point = [{"x": box[0], "y": box[1]}]
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+    def force_colors(self, active):
+        self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {
+            "features": [{"name": "forced-colors", "value": "active"}] if active else []})
 
     def console(self):
-        """What the page logged since the last call: (level, message) pairs."""
         return [(entry["level"], entry["message"]) for entry in self.driver.get_log("browser")]
+
+
+class Firefox(_Engine):
+    """Debian's Firefox ESR through Marionette, its own remote protocol
+    (marionette.py); its zoom, forced colours and console reached through
+    the browser's privileged context."""
+
+    name = "Firefox"
+    window_class = "firefox"
+    # Headless, its window is no narrower than 500 pixels.
+    narrowest_window = 500
+    BINARY = os.environ.get("FIREFOX", "/usr/bin/firefox-esr")
+    # On top of what Marionette sets for automation itself: a free port,
+    # written to the profile; a Russian reader; no first-run pages.
+    PREFERENCES = {
+        "marionette.port": 0,
+        "intl.accept_languages": "ru,en",
+        "browser.shell.checkDefaultBrowser": False,
+        "browser.startup.page": 0,
+        "browser.aboutwelcome.enabled": False,
+        "datareporting.policy.dataSubmissionEnabled": False,
+        "browser.translations.enable": False,
+        "dom.w3c_touch_events.enabled": 1,
+    }
+    # Every page's console message and error, noted in the browser's own
+    # context; the browser's own are not the page's.
+    NOTE_CONSOLE = """
+        if (!window.pageConsole) {
+          window.pageConsole = [];
+          Services.console.registerListener({observe(message) {
+            if (message instanceof Ci.nsIScriptError && !message.isFromChromeContext && message.innerWindowID)
+              pageConsole.push([message.flags & Ci.nsIScriptError.warningFlag ? 'WARNING' : 'SEVERE',
+                                `${message.sourceName} ${message.lineNumber}: ${message.errorMessage}`]);
+          }});
+        }"""
+
+    def __init__(self, size, headless):
+        super().__init__(size, headless)
+        self.profile = os.path.join(self.profile_folder, "profile")
+        os.mkdir(self.profile)
+        with open(os.path.join(self.profile, "user.js"), "w") as prefs:
+            for name, value in self.PREFERENCES.items():
+                prefs.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        flags = ["--marionette", "--remote-allow-system-access", "--no-remote", "--profile", self.profile]
+        self.process = subprocess.Popen([self.BINARY, *flags, *(["--headless"] if headless else []), "about:blank"],
+                                        stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        port_file = pathlib.Path(self.profile, "MarionetteActivePort")
+        WebDriverWait(None, 60, poll_frequency=0.05).until(lambda _: port_file.exists() and port_file.read_text())
+        self.executor = MarionetteExecutor(int(port_file.read_text()))
+        options = webdriver.FirefoxOptions()
+        options.page_load_strategy = "none"
+        self.driver = webdriver.Remote(command_executor=self.executor, options=options)
+        self.executor.chrome_script(self.NOTE_CONSOLE)
+        self.zoom = 1
+        self.reset_viewport()
+
+    def quit(self):
+        try:
+            self.driver.quit()
+            self.process.wait(30)
+        finally:
+            if self.process.poll() is None:
+                self.process.kill()
+                self.process.wait()
+            shutil.rmtree(self.profile_folder, ignore_errors=True)
+
+    def set_zoom(self, zoom):
+        if zoom != self.zoom:
+            self.executor.chrome_script("gBrowser.selectedBrowser.fullZoom = arguments[0]", zoom)
+            self.zoom = zoom
+
+    def force_colors(self, active):
+        # The colours of the system's theme over the page's, always.
+        self.executor.chrome_script(
+            "Services.prefs.setIntPref('browser.display.document_color_use', arguments[0])", 2 if active else 0)
+
+    def console(self):
+        return [tuple(entry) for entry in self.executor.chrome_script("return pageConsole.splice(0)")]
+
+
+class WebKit(_Engine):
+    """WebKitGTK's MiniBrowser through WebKitWebDriver, in a window on the
+    X server (WebKitGTK has no headless mode): its window is no narrower
+    than about 447 pixels. WebKit has no forced-colours mode."""
+
+    name = "WebKit"
+    window_class = "MiniBrowser"
+    narrowest_window = 480
+    has_forced_colors = False
+    BINARY = os.environ.get("MINIBROWSER", "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser")
+    DRIVER = os.environ.get("WEBKITWEBDRIVER", "/usr/bin/WebKitWebDriver")
+
+    def __init__(self, size, headless):
+        super().__init__(size, headless)
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = self.BINARY
+        options.add_argument("--automation")
+        options.page_load_strategy = "none"
+        self.driver = webdriver.WebKitGTK(executable_path=self.DRIVER, options=options)
+        self.zoom_steps = 0
+        self.reset_viewport()
+
+    def page_opened(self):
+        self.driver.execute_script(NOTE_PROBLEMS)
+
+    # The browser's own zoom, in its steps of 1.2 times, through its keys on
+    # the X server: about 2 and 4 times are 4 and 8 steps (WebDriver has no
+    # command for it). The window takes keys once clicked, where the page
+    # shows nothing (a framed page is no larger than the window's half).
+    ZOOM_STEP = 1.2
+
+    def set_zoom(self, zoom):
+        steps = round(math.log(zoom, self.ZOOM_STEP))
+        if steps == self.zoom_steps:
+            return
+        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", self.window_class],
+                                check=True, capture_output=True, text=True).stdout.split()[0]
+        rect = self.driver.get_window_rect()
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(rect["width"] - 4), str(rect["height"] - 4),
+                        "click", "1", "key", "ctrl+0", *["ctrl+plus"] * steps], check=True, capture_output=True)
+        self.zoom_steps = steps
 
 
 class Page:
     """The game's page as a player sees it."""
 
-    def __init__(self, driver):
+    def __init__(self, driver, browser):
         self.driver = driver
+        self.browser = browser
         self._controls = None
 
     def wait_until_ready(self):
         """Until the core has loaded and the form is built, and the focus is
         where the page puts it at start (the browser gives it when it first
         lays the page out). While the browser is still swapping the old
-        document for the new one, there may be no document element yet."""
+        document for the new one, there may be no document element yet, or
+        the old one still (Browser.open marks its window)."""
         self.wait_for(lambda: self.driver.execute_script(
-            "return document.documentElement?.hasAttribute('data-ready')"
+            "return !window.leftBehind && document.documentElement?.hasAttribute('data-ready')"
             " && document.activeElement !== document.body"), "the page to be ready")
+
+    def reload_by(self, action):
+        """Runs an action that reloads the page; waits until it is ready."""
+        self.driver.execute_script("window.leftBehind = true")
+        action()
+        self.wait_until_ready()
+        self._controls = None
 
     def wait_for(self, condition, what, deadline=DEADLINE):
         try:
@@ -279,17 +574,24 @@ class Page:
         self.click(item)
 
     def click(self, element):
-        """A real click in the element's middle. (WebElement.click moves the
-        pointer there over a quarter of a second each time.)"""
-        webdriver.ActionChains(self.driver, duration=0).move_to_element(element).click().perform()
+        """A real click in the element's middle, where the player sees it:
+        on whatever is there, as a mouse clicks. (WebElement.click moves the
+        pointer there over a quarter of a second each time, and some
+        engines' drivers refuse a click on an element that takes no pointer,
+        as the form behind a box does.)"""
+        x, y = self.driver.execute_script(
+            "const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]", element)
+        actions = ActionBuilder(self.driver, duration=0)
+        actions.pointer_action.move_to_location(int(x), int(y)).click()
+        actions.perform()
+
+    def text(self, element):
+        """The element's text as it is shown, line by line, read alike in
+        every engine (WebDriver's own element text differs between them)."""
+        return self.driver.execute_script("return arguments[0].innerText.trim()", element)
 
     def tap(self, element):
-        """A touch on the element's middle, as a finger gives it."""
-        box = self.driver.execute_script(
-            "const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]", element)
-        point = [{"x": box[0], "y": box[1]}]
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": point})
-        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+        self.browser.tap(element)
 
     def press(self, *keys):
         """Keys pressed where the focus is."""
@@ -310,11 +612,34 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+# The page of a framed viewport (Browser.open): the frame shows the file
+# its query names, from the same folder.
+VIEWPORT_PAGE = "tsifryanka-viewport.html"
+
+
+def framing_server(folder, size):
+    viewport = ("<!DOCTYPE html><style>body { margin: 0 } iframe { display: block; border: 0 }</style>"
+                f"<iframe id=Viewport width={size[0]} height={size[1]}></iframe>"
+                "<script>document.getElementById('Viewport').src = location.search.slice(1)</script>").encode()
+
+    class Handler(_QuietHandler):
+        def do_GET(self):
+            if not self.path.startswith("/" + VIEWPORT_PAGE):
+                return super().do_GET()
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html; charset=utf-8")
+            self.send_header("Content-Length", str(len(viewport)))
+            self.end_headers()
+            self.wfile.write(viewport)
+
+    return static_server(folder, Handler)
+
+
 @contextlib.contextmanager
-def static_server(folder):
+def static_server(folder, handler=None):
     """Serves a folder on 127.0.0.1 at a free port; yields its base address."""
     server = http.server.ThreadingHTTPServer(
-        ("127.0.0.1", 0), functools.partial(_QuietHandler, directory=str(folder)))
+        ("127.0.0.1", 0), functools.partial(handler or _QuietHandler, directory=str(folder)))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:

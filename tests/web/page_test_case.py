@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-"""A test case with one Chromium for the whole file and the page opened
-afresh for each test; after each test the browser's console must hold no
-error, warning or policy violation."""
+"""A test case with one browser for the whole file, of the engine
+TSIFRYANKA_ENGINE names, and the page opened afresh for each test; after
+each test the browser's console must hold no error, warning or policy
+violation."""
 
 import os
 import pathlib
@@ -38,8 +39,6 @@ class PageTestCase(unittest.TestCase):
     def tearDown(self):
         self.assertEqual(problems(self.browser.console()), [])
 
-    def open(self, url):
-        self.browser.driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
-        self.page = self.browser.open(url)
+    def open(self, url, narrowest=None):
+        self.page = self.browser.open(url, narrowest)
         return self.page

@@ -11,8 +11,8 @@ import sys
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from page_driver import PHONE
-from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
+from page_driver import PHONE, file_url
+from page_test_case import PAGE, PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "expected"))
 import expected_texts  # noqa: E402
@@ -54,7 +54,8 @@ class Accessibility(PageTestCase):
         self.assertNoViolation("the closed form")
 
     def test_axe_finds_no_violation_on_a_phone(self):
-        self.browser.set_viewport(*PHONE)
+        self.open(file_url(PAGE), narrowest=PHONE[0])
+        self.browser.set_viewport(*PHONE, phone=True)
         self.assertNoViolation("the settings tab")
         self.page.click(self.page.tab("Игра"))
         self.page.close_box()
@@ -106,7 +107,7 @@ class Accessibility(PageTestCase):
     def test_the_chosen_level_is_described_by_the_caption_and_its_range(self):
         page = self.page
         def descriptions():
-            return {caption: [page.by_id(i).text for i in (page.level(caption).get_attribute("aria-describedby") or "").split()]
+            return {caption: [page.text(page.by_id(i)) for i in (page.level(caption).get_attribute("aria-describedby") or "").split()]
                     for caption in ("Тренировочный", "Очень легкий")}
         caption = "Выберите уровень сложность:"
         self.assertEqual(descriptions(), {"Тренировочный": [],

@@ -14,13 +14,20 @@ NOT_AN_INTEGER = "'{}' is not a valid integer value."
 class BoxText(PageTestCase):
     def paste(self, text):
         """Puts the text on the clipboard and pastes it into the entry over
-        its whole text, as a player does with Ctrl+V."""
+        its whole text, as a player does with Ctrl+V. It is copied with
+        Ctrl+C from a text area of its own, which every engine allows
+        without asking."""
         page = self.page
         driver = self.browser.driver
-        driver.execute_cdp_cmd("Browser.grantPermissions", {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        driver.execute_script("""
+            const source = document.createElement('textarea');
+            source.id = 'ClipboardSource';
+            source.value = arguments[0];
+            document.body.append(source);
+            source.select();""", text)
+        page.ctrl("c")
+        driver.execute_script("document.getElementById('ClipboardSource').remove()")
         page.click(page.entry())
-        driver.execute_async_script(
-            "navigator.clipboard.writeText(arguments[0]).then(arguments[1], e => arguments[1](String(e)))", text)
         page.ctrl("a")
         page.ctrl("v")
 

@@ -96,15 +96,15 @@ class Screen:
 class ForcedColours(PageTestCase):
     def setUp(self):
         super().setUp()
-        self.browser.driver.execute_cdp_cmd(
-            "Emulation.setEmulatedMedia", {"features": [{"name": "forced-colors", "value": "active"}]})
+        if not self.browser.has_forced_colors:
+            self.skipTest(f"{self.browser.name} has no forced colours")
+        self.browser.force_colors(True)
         self.assertTrue(self.browser.driver.execute_script("return matchMedia('(forced-colors: active)').matches"))
         # A window a little wider than the form: few pixels to read.
-        self.browser.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 560, "height": 420, "deviceScaleFactor": 1, "mobile": False})
+        self.browser.set_viewport(560, 420)
 
     def tearDown(self):
-        self.browser.driver.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+        self.browser.force_colors(False)
         super().tearDown()
 
     def shot(self, name):

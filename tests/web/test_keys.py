@@ -100,10 +100,10 @@ class Shortcuts(PageTestCase):
             with self.subTest(opening=name):
                 self.browser.driver.execute_script("document.getElementById('N1').focus()")
                 page.press(opening)
-                walked = [page.focused().text.split("\n")[0]]
+                walked = [page.text(page.focused()).split("\n")[0]]
                 for key in (Keys.ARROW_UP, Keys.ARROW_UP, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN):
                     page.press(key)
-                    walked.append(page.focused().text.split("\n")[0])
+                    walked.append(page.text(page.focused()).split("\n")[0])
                 self.assertEqual(walked, ["Новая игра", "Выход", "Новая игра", "Выход", "Новая игра", "Выход"])
                 page.press(Keys.ESCAPE)
                 self.assertFalse(page.by_id("N1Menu").is_displayed())

@@ -47,13 +47,13 @@ class FirstState(PageTestCase):
             "history": [], "level": "Очень легкий", "boxOpen": False,
         })
         page.wait_for(lambda: page.focused() == page.tab("Настройки"), "the focus on the tab strip")
-        self.assertEqual(page.by_id("Form1Caption").text, "Цифрянка")
+        self.assertEqual(page.text(page.by_id("Form1Caption")), "Цифрянка")
         self.assertEqual(page.by_id("Label5").value_of_css_property("left"), "94px")
 
     def test_file_menu_offers_new_game_with_f2_and_exit(self):
         page = self.page
         page.click(page.menu())
-        items = [(item.accessible_name, item.get_attribute("aria-keyshortcuts"), item.text.split("\n"))
+        items = [(item.accessible_name, item.get_attribute("aria-keyshortcuts"), page.text(item).split("\n"))
                  for item in page.driver.find_elements("css selector", "#N1Menu [role=menuitem]")]
         self.assertEqual(items, [("Новая игра", "F2", ["Новая игра", "F2"]), ("Выход", None, ["Выход"])])
         page.press(Keys.ESCAPE)
@@ -66,8 +66,6 @@ class FirstState(PageTestCase):
         entry = page.by_id("Edit1")
         for way in ("click", "tap"):
             with self.subTest(way=way):
-                if way == "tap":
-                    self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True})
                 press = getattr(page, way)
                 entry.click()
                 press(page.menu())
@@ -271,9 +269,7 @@ class Exit(PageTestCase):
             self.assertEqual(page.focused(), start_again)
             page.press(Keys.F2)
             self.assertFalse(page.box_is_open())
-            page.click(start_again)
-            page.wait_until_ready()
-            page._controls = None
+            page.reload_by(lambda: page.click(start_again))
             self.assertEqual(page.state()["selectedTab"], "Настройки")
             self.assertFalse(page.state()["acceptEnabled"])
 
@@ -391,7 +387,8 @@ class Keyboard(PageTestCase):
             self.assertEqual(walked, stops)
             page.guess("123")
         # Before the tab strip only the menu, which a page cannot open with Alt.
-        page.click(page.tab("Игра"))
+        # (A click would not focus the tab in every engine.)
+        self.browser.driver.execute_script("arguments[0].focus()", page.tab("Игра"))
         page.shift_tab()
         self.assertEqual(page.focused(), page.menu())
         page.press(Keys.ENTER)

@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: MIT
 """Every key the page and the README promise, pressed through the X server
-into a Chromium window as a player's keyboard presses them. A browser keeps
+into a browser window as a player's keyboard presses them. A browser keeps
 some chords for its own tabs (Ctrl+Tab, Ctrl+PageDown, Ctrl+PageUp) and the
 page never sees them, however it listens; keys handed to the page through
 WebDriver never meet the browser's own shortcuts. Runs in an X server of its
@@ -116,7 +116,7 @@ class KeysThroughTheWindow(PageTestCase):
     def keys_reach_the_page(self):
         """Until the window takes keys: a window that has not been clicked
         may not, without a window manager to make it the active one."""
-        window = xdotool("search", "--onlyvisible", "--class", "chromium")[0]
+        window = xdotool("search", "--onlyvisible", "--class", self.browser.window_class)[0]
         for attempt in range(3):
             self.browser.driver.execute_script(LISTEN)
             xdotool("key", MARKER)

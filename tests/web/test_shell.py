@@ -128,7 +128,18 @@ class TheFile(PageTestCase):
                 "return [document.cookie, localStorage.length, sessionStorage.length]"), ["", 0, 0])
 
 
+def needs_devtools(test):
+    """A test that reaches into the browser through Chromium's DevTools
+    protocol, which the other engines do not give."""
+    def checked(self):
+        if not self.browser.has_devtools:
+            self.skipTest(f"{self.browser.name} has no DevTools protocol")
+        test(self)
+    return checked
+
+
 class StartUp(PageTestCase):
+    @needs_devtools
     def test_the_form_is_first_painted_built(self):
         # A slow phone's browser would otherwise paint the form half parsed,
         # before the script has built it, and lay it out again after.
@@ -150,6 +161,7 @@ class StartUp(PageTestCase):
             self.assertNotIn("Paint", names[:names.index("tsifryanka-ready")])
             self.assertIn("Paint", names)
 
+    @needs_devtools
     def test_the_game_starts_without_what_the_page_prefers_of_the_browser(self):
         driver = self.browser.driver
         cases = [
@@ -194,7 +206,7 @@ class Title(PageTestCase):
                         with self.subTest(url=url):
                             page = self.open(url)
                             self.assertEqual(self.browser.driver.title, title)
-                            self.assertEqual(page.by_id("Form1Caption").text, "Цифрянка")
+                            self.assertEqual(page.text(page.by_id("Form1Caption")), "Цифрянка")
                             page.click(page.tab("Игра"))
                             self.assertEqual(page.box()["caption"], title)
                             page.close_box()
@@ -218,8 +230,8 @@ class NarrowScreen(PageTestCase):
             return {scroll: document.documentElement.scrollWidth - width, cut};""")
 
     def test_nothing_is_cut_off_or_scrolls_sideways_on_a_phone(self):
-        self.browser.set_viewport(*PHONE)
-        page = self.page
+        page = self.open(file_url(PAGE), narrowest=PHONE[0])
+        self.browser.set_viewport(*PHONE, phone=True)
         self.assertEqual(self.overflow(), {"scroll": 0, "cut": []})
         page.click(page.level("Очень сложный"))
         self.assertEqual(self.overflow(), {"scroll": 0, "cut": []})

@@ -3,8 +3,8 @@
 nothing scrolls sideways and nothing is cut off, on either tab, in a game
 with a long history, with a box or the menu open, and after "Выход"."""
 
-from page_driver import all_misplaced
-from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
+from page_driver import all_misplaced, file_url
+from page_test_case import PAGE, PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
 NARROWEST, WIDEST, STEP = 320, 1280, 2
 WINDOW_HEIGHT = 800
@@ -33,27 +33,30 @@ OVERFLOW = """
 
 
 class EveryWidth(PageTestCase):
+    def setUp(self):
+        super().setUp()
+        self.open(file_url(PAGE), narrowest=NARROWEST)
+
     def faults(self, widths, zoom=1):
-        """Each width at which something sticks out, with what does."""
-        driver = self.browser.driver
+        """Each width at which something sticks out, with what does: widths
+        of the window, in its own pixels, at the zoom."""
         found = {}
         for width in widths:
-            driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-                "width": width, "height": WINDOW_HEIGHT // zoom, "deviceScaleFactor": zoom, "mobile": False})
-            seen = driver.execute_script(OVERFLOW)
+            self.browser.set_viewport(width, WINDOW_HEIGHT, zoom)
+            seen = self.browser.driver.execute_script(OVERFLOW)
             if seen != {"scroll": 0, "cut": []}:
-                found[width] = seen
-        driver.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+                found[width // zoom] = seen
         return found
 
     def assertFitsEveryWidth(self, state):
         """Every width from the narrowest to the widest, and a wide window at
         each zoom (the browser's zoom shrinks the viewport in CSS pixels and
-        raises the device pixel ratio, as emulated here)."""
+        raises the device pixel ratio)."""
         with self.subTest(state=state):
             self.assertEqual(self.faults(range(NARROWEST, WIDEST + 1, STEP)), {})
             for zoom in ZOOMS:
-                self.assertEqual(self.faults([WIDEST // zoom], zoom), {}, f"at {zoom * 100} %")
+                self.assertEqual(self.faults([WIDEST], zoom), {}, f"at {zoom * 100} %")
+            self.browser.set_viewport(*self.browser.size)
 
     def test_settings_and_a_long_game_fit_every_width(self):
         page = self.page
