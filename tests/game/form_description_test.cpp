@@ -74,6 +74,20 @@ TEST(FormDescription, OnlyTheDefaultLevelsButtonIsCheckedAndEachButtonChoosesIts
     EXPECT_FALSE(form::levelIndexOf(Name::Label5));
 }
 
+// The rules give «Новая игра» its key; the other commands' keys are the
+// description's to choose.
+TEST(FormDescription, NewGameIsOnF2)
+{
+    int newGames = 0;
+    for (const form::MenuItem &item : form::kMenuItems) {
+        if (item.command == form::Command::NewGame) {
+            EXPECT_EQ(item.shortcut, "F2");
+            ++newGames;
+        }
+    }
+    EXPECT_EQ(newGames, 1);
+}
+
 // The opening answer is put together from the answer's pieces.
 TEST(FormDescription, TheOpeningAnswerIsTheAnswerForNoDigitAlike)
 {

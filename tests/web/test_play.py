@@ -55,7 +55,13 @@ class FirstState(PageTestCase):
         page.click(page.menu())
         items = [(item.accessible_name, item.get_attribute("aria-keyshortcuts"), page.text(item).split("\n"))
                  for item in page.driver.find_elements("css selector", "#N1Menu [role=menuitem]")]
-        self.assertEqual(items, [("Новая игра", "F2", ["Новая игра", "F2"]), ("Выход", None, ["Выход"])])
+        self.assertEqual([name for name, _, _ in items], ["Новая игра", "Выход"])
+        self.assertEqual(items[0][1], "F2")
+        # Each item shows its name, and its key where it has one, as it
+        # tells a screen reader.
+        for name, key, shown in items:
+            with self.subTest(item=name):
+                self.assertEqual(shown, [name, key] if key else [name])
         page.press(Keys.ESCAPE)
         self.assertFalse(page.by_id("N1Menu").is_displayed())
 

@@ -2,6 +2,7 @@
 #include "application_test_main.h"
 #include "form_test.h"
 #include "expected_texts.h"
+#include "form_description.h"
 #include "random_source.h"
 
 #include <QAction>
@@ -223,18 +224,23 @@ void FormLayoutTest::menu()
     QCOMPARE(bar->actions().first(), file->menuAction());
     QCOMPARE(file->title(), QStringLiteral("Файл"));
 
+    QVERIFY2(!file->menuAction()->text().contains(QLatin1Char('&')), "no access letters");
+
+    // The items as the description lists them, each shortcut shown as it
+    // writes it.
     const QList<QAction *> items = file->actions();
-    QCOMPARE(items.size(), 3);
-    QCOMPARE(items[0]->objectName(), QStringLiteral("N2"));
-    QCOMPARE(items[0]->text(), QStringLiteral("Новая игра"));
-    QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(items[0]->shortcut().toString(QKeySequence::NativeText), QStringLiteral("F2"));
-    QVERIFY(items[1]->isSeparator());
-    QCOMPARE(items[2]->objectName(), QStringLiteral("N4"));
-    QCOMPARE(items[2]->text(), QStringLiteral("Выход"));
-    QVERIFY(items[2]->shortcut().isEmpty());
-    for (const QAction *action : {file->menuAction(), items[0], items[2]})
-        QVERIFY2(!action->text().contains(QLatin1Char('&')), "no access letters");
+    QCOMPARE(items.size(), static_cast<qsizetype>(form::kMenuItems.size()));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const form::MenuItem &item = form::kMenuItems[static_cast<std::size_t>(i)];
+        QCOMPARE(items[i]->isSeparator(), item.command == form::Command::None);
+        if (items[i]->isSeparator())
+            continue;
+        QCOMPARE(items[i]->objectName(), QString::fromLatin1(item.id.data(), static_cast<qsizetype>(item.id.size())));
+        QCOMPARE(items[i]->text(), QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size())));
+        QCOMPARE(items[i]->shortcut().toString(QKeySequence::NativeText),
+                 QString::fromLatin1(item.shortcut.data(), static_cast<qsizetype>(item.shortcut.size())));
+        QVERIFY2(!items[i]->text().contains(QLatin1Char('&')), "no access letters");
+    }
 }
 
 // The tab strip has the focus at start; Tab walks the stops of the page in front.
