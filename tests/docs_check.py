@@ -220,9 +220,10 @@ def counts(root):
     """What the README counts, as the tree has it."""
     with open(os.path.join(root, "game", "levels.h"), encoding="utf-8") as levels:
         level_count = int(re.search(r"std::array<Level, (\d+)> kLevels", levels.read()).group(1))
+    # The release's files: each copied or written into dist/ by the release
+    # script, beside the checksums.
     with open(os.path.join(root, "scripts", "release.sh"), encoding="utf-8") as release:
-        artefacts = set(re.findall(r'"\$dist/[^"]*?(\.deb|\.exe|\.html|\.tar\.gz)"', release.read()))
-        artefacts |= {".deb"}  # copied under its own name: cp ... .deb "$dist/"
+        artefacts = [line for line in release if re.search(r'(\bcp\b.*|>)"\$dist/', line) and "SHA256SUMS" not in line]
     return {"levels": level_count, "files": len(artefacts)}
 
 
