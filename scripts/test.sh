@@ -13,7 +13,7 @@
 # Debian 13 root (scripts/test_on_release.sh).
 set -euo pipefail
 scripts="$(dirname "${BASH_SOURCE[0]}")"
-[[ ${1:-} != --on ]] || exec bash "$scripts/test_on_release.sh" "$@"
+[[ " $* " != *" --on "* ]] || exec bash "$scripts/test_on_release.sh" "$@"
 source "$scripts/timed_phases.sh"
 source "$scripts/packages.sh"
 
