@@ -9,5 +9,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 "$here/ensure_locale.sh"
-export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru
-exec flock /tmp/orca.lock "$here/../with_accessibility_bus.sh" /usr/bin/python3 "$here/game_by_ear.py" "$@"
+# Set for the programs started, through env: this shell's C library looked
+# for the locale archive as the shell started, and where that was before the
+# archive was first generated, it would not look again, and warn.
+exec env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru \
+    flock /tmp/orca.lock "$here/../with_accessibility_bus.sh" /usr/bin/python3 "$here/game_by_ear.py" "$@"
