@@ -62,9 +62,9 @@ if [[ -n $cores && -z ${TSIFRYANKA_PINNED:-} ]]; then
     TSIFRYANKA_PINNED=1 exec taskset -c "$chosen" bash "$scripts/test_on_release.sh" --on "$release" --cores "$cores"
 fi
 
-for tool in mmdebstrap unshare git; do
-    command -v "$tool" >/dev/null || { echo "test_on_release: $tool is missing (apt-get install mmdebstrap git)" >&2; exit 1; }
-done
+# In a subshell: packages.sh sets the build's defaults, which are the
+# root's own business.
+(source "$scripts/packages.sh" && install_missing "${release_root_packages[@]}")
 commit=$(git -C "$root" rev-parse HEAD)
 if [[ -n $(git -C "$root" status --porcelain --untracked-files=no) ]]; then
     echo "test_on_release: the work tree has uncommitted changes; the run tests commit $commit alone" >&2
