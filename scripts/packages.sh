@@ -52,6 +52,13 @@ test_packages=(
     devscripts                          # hardening-check, on the packaged program
 )
 
+# Running the test command inside a fresh root of another Debian release.
+release_root_packages=(
+    mmdebstrap                          # Debian's own maker of roots
+    git                                 # the clone of the commit that goes in
+    util-linux                          # unshare, taskset
+)
+
 # Every build folder a script makes is built with Ninja, which does less
 # work than make between the compilers; a folder made by hand keeps its own
 # tool. The scripts build with one compiler for each core unless the caller

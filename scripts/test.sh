@@ -16,7 +16,7 @@
 # Debian 13 root (scripts/test_on_release.sh).
 set -euo pipefail
 scripts="$(dirname "${BASH_SOURCE[0]}")"
-[[ ${1:-} != --on ]] || exec bash "$scripts/test_on_release.sh" "$@"
+[[ " $* " != *" --on "* ]] || exec bash "$scripts/test_on_release.sh" "$@"
 
 front_ends=()
 while (($#)); do

@@ -14,10 +14,10 @@
 #   written; without one, the root is made for this run alone.
 # - The tree goes in as a clone of the commit checked out here (git's own
 #   files, not the host's build folders or uncommitted changes).
-# - The run has namespaces of its own (unshare --pid --mount): it sees no
-#   process of the host and no mount but its own /proc, /dev, /sys and
-#   /dev/shm, and whatever it starts ends with it. It shares the host's
-#   network, which apt needs.
+# - The run has namespaces of its own (unshare --pid --mount --ipc --uts):
+#   it sees no process of the host, no shared memory of theirs, and no mount
+#   but its own /proc, /dev, /sys, /dev/shm and /run, and whatever it starts
+#   ends with it. It shares the host's network, which apt needs.
 # - Whatever way the run ends, its mounts end with its namespace and the
 #   temporary root is removed.
 # - --cores N pins the run, the root's making included, to N of the cores
@@ -45,7 +45,7 @@ esac
 
 # Making a root and entering it take root's rights.
 if [[ $(id -u) -ne 0 ]]; then
-    exec sudo --preserve-env=CMAKE_BUILD_PARALLEL_LEVEL,XDG_CACHE_HOME,HOME \
+    exec sudo --preserve-env=CMAKE_BUILD_PARALLEL_LEVEL \
         bash "$scripts/test_on_release.sh" --on "$release" ${cores:+--cores "$cores"}
 fi
 
@@ -62,9 +62,9 @@ if [[ -n $cores && -z ${TSIFRYANKA_PINNED:-} ]]; then
     TSIFRYANKA_PINNED=1 exec taskset -c "$chosen" bash "$scripts/test_on_release.sh" --on "$release" --cores "$cores"
 fi
 
-for tool in mmdebstrap unshare git; do
-    command -v "$tool" >/dev/null || { echo "test_on_release: $tool is missing (apt-get install mmdebstrap git)" >&2; exit 1; }
-done
+# In a subshell: packages.sh sets the build's defaults, which are the
+# root's own business.
+(source "$scripts/packages.sh" && install_missing "${release_root_packages[@]}")
 commit=$(git -C "$root" rev-parse HEAD)
 if [[ -n $(git -C "$root" status --porcelain --untracked-files=no) ]]; then
     echo "test_on_release: the work tree has uncommitted changes; the run tests commit $commit alone" >&2
@@ -125,10 +125,12 @@ if [[ -f $kept && -z $(find "$kept" -mtime +7) ]]; then
 else
     tarball=$work/root.tar
     phase "making the $release root" make_root "$tarball"
-    if mkdir -p "$cache" 2>/dev/null && cp "$tarball" "$kept.new" 2>/dev/null; then
-        mv "$kept.new" "$kept"
+    # Through a file of this run's own, so that a run beside it never
+    # unpacks half a root.
+    if mkdir -p "$cache" 2>/dev/null && cp "$tarball" "$kept.$$" 2>/dev/null; then
+        mv "$kept.$$" "$kept"
     else
-        rm -f "$kept.new"
+        rm -f "$kept.$$"
         echo "test_on_release: the root is not kept: $cache cannot be written" >&2
     fi
 fi
@@ -173,7 +175,7 @@ exec chroot "$top" env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin
     ${CMAKE_BUILD_PARALLEL_LEVEL:+CMAKE_BUILD_PARALLEL_LEVEL=$CMAKE_BUILD_PARALLEL_LEVEL} \
     bash -c 'cd /root/tsifryanka && bash scripts/test.sh'
 EOF
-    unshare --pid --mount --fork --kill-child bash "$work/enter.sh" "$top" &
+    unshare --pid --mount --ipc --uts --fork --kill-child bash "$work/enter.sh" "$top" &
     inside=$!
     local status=0
     wait "$inside" || status=$?

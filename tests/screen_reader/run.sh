@@ -15,7 +15,10 @@ lock_seconds=900   # CTest's TIMEOUT covers this and the game's
 game_seconds=240
 
 "$here/ensure_locale.sh"
-export LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru
+# Set for the programs started, through env: this shell's C library looked
+# for the locale archive as the shell started, and where that was before the
+# archive was first generated, it would not look again, and warn.
+russian=(env LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 LANGUAGE=ru)
 
 # Held on a descriptor that the game's processes inherit, as flock(1) holds
 # it, until the last of them ends.
@@ -35,6 +38,6 @@ fi
 # the Orca it started (in a session of its own, out of the signal's reach).
 status=0
 timeout --signal=INT --kill-after=15 "$game_seconds" \
-    "$here/../with_accessibility_bus.sh" /usr/bin/python3 "$here/game_by_ear.py" "$@" || status=$?
+    "${russian[@]}" "$here/../with_accessibility_bus.sh" /usr/bin/python3 "$here/game_by_ear.py" "$@" || status=$?
 ((status != 124)) || echo "run.sh: the game took longer than $game_seconds s" >&2
 exit "$status"
