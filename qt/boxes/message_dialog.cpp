@@ -22,13 +22,52 @@ constexpr Qt::WindowFlags kBoxFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt:
     | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 constexpr const char *kLatinLetters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
-// A box is an alert to a screen reader, as Qt's own message box is. Orca
-// reads every label of an alert as it opens; of a dialog, only labels of
-// three words or more, which would leave out a number or a short message.
+// A box is an alert to a screen reader, as Qt's own message box is, and
+// the box's text is the alert's own text. Orca reads an alert's own text as
+// it opens, before any label in it; Orca 43 reads its labels too where it
+// has no text of its own, but Orca 48 reads only labels of three words or
+// more, which would leave out a number or a short message.
+class BoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit BoxAccessible(MessageDialog *box) : QAccessibleWidget(box, QAccessible::AlertMessage) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface *>(this)
+                                                  : QAccessibleWidget::interface_cast(type);
+    }
+
+    // The text, read only, with no caret or selection in it.
+    QString text(int startOffset, int endOffset) const override
+    {
+        return boxText().mid(startOffset, endOffset - startOffset);
+    }
+    QString text(QAccessible::Text t) const override { return QAccessibleWidget::text(t); }
+    int characterCount() const override { return static_cast<int>(boxText().size()); }
+    void selection(int, int *startOffset, int *endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint &) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+private:
+    QString boxText() const { return static_cast<const MessageDialog *>(widget())->text(); }
+};
+
 QAccessibleInterface *alertRole(const QString &className, QObject *object)
 {
     if (className == QLatin1String("MessageDialog"))
-        return new QAccessibleWidget(static_cast<MessageDialog *>(object), QAccessible::AlertMessage);
+        return new BoxAccessible(static_cast<MessageDialog *>(object));
     return nullptr;
 }
 
@@ -43,12 +82,13 @@ void installAlertRole()
 
 } // namespace
 
+// The role is installed before the dialog is made: Qt 6.8 asks for the
+// dialog's accessible object while making it, and keeps the one it gets.
 MessageDialog::MessageDialog(const QString &text, QMessageBox::Icon icon, const QRect &screen)
-    : QDialog(nullptr, kBoxFlags), icon_(icon), text_(new WordBreakingLabel(text))
+    : QDialog((installAlertRole(), nullptr), kBoxFlags), icon_(icon), text_(new WordBreakingLabel(text))
 {
     setWindowTitle(QApplication::applicationName());
     setWindowModality(Qt::ApplicationModal);
-    installAlertRole();
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     buttons->setCenterButtons(true);
