@@ -83,6 +83,33 @@ class BoxKeys(PageTestCase):
                 self.assertEqual(page.focused(), page.accept_button())
 
 
+    def test_a_key_known_only_by_its_place_is_that_key(self):
+        """An engine may report a key with `key` "Unidentified" and its place
+        in `code` (WebKitGTK's Shift+Tab): the box reads it as that key."""
+        page = self.page
+        page.start_game()
+        press = """
+            const [key, code, shift] = arguments;
+            const event = new KeyboardEvent('keydown', {key, code, shiftKey: shift, bubbles: true, cancelable: true});
+            document.activeElement.dispatchEvent(event);
+            return event.defaultPrevented;"""
+        cases = [
+            # key, code, Shift held, the default action kept from the browser, the box still open
+            ("Unidentified", "Tab", True, True, True),
+            ("Unidentified", "Tab", False, True, True),
+            ("Unidentified", "Escape", False, True, False),
+        ]
+        for key, code, shift, prevented, still_open in cases:
+            with self.subTest(key=key, code=code, shift=shift):
+                page.guess("abc")
+                page.box()
+                self.assertEqual(self.browser.driver.execute_script(press, key, code, shift), prevented)
+                self.assertEqual((page.box_is_open(), page.focused() == page.control("button", "OK")),
+                                 (still_open, still_open))
+                if still_open:
+                    page.close_box()
+
+
 class CloseBox(PageTestCase):
     def close_box_of_the_box(self):
         buttons = [button for button in self.page.by_id("Box").find_elements(By.CSS_SELECTOR, "button")
