@@ -164,6 +164,7 @@ var Page = {
     Page.control('BoxCaption').textContent = Page.title;
     Page.control('BoxText').textContent = text.replace(/\r/g, '\n');
     Page.control('BoxIcon').toggleAttribute('hidden', !isError);
+    box.removeAttribute('data-keys');
     Page.focusBeforeBox = document.activeElement;
     Page.selectionBeforeBox = Page.selectionOf(document.activeElement);
     box.show();
@@ -204,15 +205,23 @@ var Page = {
   },
 
   // A box holds the focus on OK, as a desktop's does: Tab and Shift+Tab
-  // stay there, Escape closes it. Its close box, like OK, closes it. A click
-  // on the box or beside it leaves the focus on OK, where Enter closes it;
-  // the form behind it takes no pointer (style.css).
+  // stay there, as do the arrows, which some browsers would move on to the
+  // form behind; Escape closes it. Once a key is pressed in it, it shows the
+  // focus on OK itself (data-keys, style.css): a browser that saw the box
+  // opened by a click shows no ring for a focus that does not move. Its close
+  // box, like OK, closes it. A click on the box or beside it leaves the
+  // focus on OK, where Enter closes it; the form behind it takes no pointer
+  // (style.css).
   wireBox: function () {
     Page.control('Box').addEventListener('keydown', function (event) {
-      if (Page.keyOf(event) === 'Tab') {
+      var key = Page.keyOf(event);
+      Page.control('Box').setAttribute('data-keys', '');
+      if (key === 'Tab') {
         event.preventDefault();
         Page.control('BoxOk').focus();
-      } else if (Page.keyOf(event) === 'Escape') {
+      } else if (/^Arrow/.test(key)) {
+        event.preventDefault();
+      } else if (key === 'Escape') {
         event.preventDefault();
         Page.closeBox();
       }

@@ -63,13 +63,17 @@ class BoxKeys(PageTestCase):
     def test_the_focus_stays_on_ok_and_every_closing_key_closes_the_box(self):
         page = self.page
         page.start_game()
-        moves = {"Tab": lambda: page.press(Keys.TAB), "Shift+Tab": page.shift_tab}
+        moves = {"Tab": lambda: page.press(Keys.TAB), "Shift+Tab": page.shift_tab,
+                 **{name: lambda key=key: page.press(key) for name, key in (
+                     ("Left", Keys.ARROW_LEFT), ("Right", Keys.ARROW_RIGHT), ("Up", Keys.ARROW_UP),
+                     ("Down", Keys.ARROW_DOWN))}}
         closers = {"Enter": Keys.ENTER, "space": Keys.SPACE, "Escape": Keys.ESCAPE}
         cases = [
             # keys pressed in the open box, then the key that closes it
             (["Tab"], "Enter"), (["Tab"], "space"), (["Tab"], "Escape"),
             (["Shift+Tab"], "Enter"), (["Shift+Tab"], "space"), (["Shift+Tab"], "Escape"),
             (["Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"], "Enter"),
+            (["Right", "Left", "Down", "Up"], "Enter"),
         ]
         for pressed, closer in cases:
             with self.subTest(pressed=pressed, closer=closer):
