@@ -7,7 +7,9 @@
 // control, <fieldset> for a group box, <select> for the history list,
 // <input> for the entry and the level buttons. On a screen as wide as the
 // form, every control stands at its rectangle; on a narrower one the same
-// controls flow down the page.
+// controls flow down the page. A control the game changes opts out of the
+// browser's restoring it after a reload (autocomplete="off"): the page shows
+// what the game starts with, never the state before the reload.
 #include "application_title.h"
 #include "form_description.h"
 #include "markup_text.h"
@@ -95,7 +97,7 @@ void writeRadioGroup(std::ostream &out, const Control &label)
     for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
         const Control &button = form::control(form::kLevelButtons[level]);
         out << "<label class=\"RadioButton\" id=\"" << button.id << "\" data-rect>"
-            << "<input type=\"radio\" name=\"level\" value=\"" << level << '"' << clickedAs(button.name)
+            << "<input type=\"radio\" name=\"level\" value=\"" << level << "\" autocomplete=\"off\"" << clickedAs(button.name)
             << (button.checked ? " checked aria-describedby=\"" + range + '"' : "") << ">"
             << escapedForMarkup(button.text) << "</label>";
     }
@@ -144,7 +146,7 @@ void writeControl(std::ostream &out, const Control &control)
         break;
     }
     case Kind::Button:
-        out << "<button class=\"Button\" id=\"" << id << "\" type=\"button\"" << clickedAs(control.name)
+        out << "<button class=\"Button\" id=\"" << id << "\" type=\"button\" autocomplete=\"off\"" << clickedAs(control.name)
             << (control.enabled ? "" : " disabled") << " data-rect>" << escapedForMarkup(control.text) << "</button>";
         break;
     case Kind::RadioButton:

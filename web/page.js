@@ -164,6 +164,7 @@ var Page = {
     Page.control('BoxCaption').textContent = Page.title;
     Page.control('BoxText').textContent = text.replace(/\r/g, '\n');
     Page.control('BoxIcon').toggleAttribute('hidden', !isError);
+    box.removeAttribute('data-keys');
     Page.focusBeforeBox = document.activeElement;
     Page.selectionBeforeBox = Page.selectionOf(document.activeElement);
     box.show();
@@ -204,15 +205,23 @@ var Page = {
   },
 
   // A box holds the focus on OK, as a desktop's does: Tab and Shift+Tab
-  // stay there, Escape closes it. Its close box, like OK, closes it. A click
-  // on the box or beside it leaves the focus on OK, where Enter closes it;
-  // the form behind it takes no pointer (style.css).
+  // stay there, as do the arrows, which some browsers would move on to the
+  // form behind; Escape closes it. Once a key is pressed in it, it shows the
+  // focus on OK itself (data-keys, style.css): a browser that saw the box
+  // opened by a click shows no ring for a focus that does not move. Its close
+  // box, like OK, closes it. A click on the box or beside it leaves the
+  // focus on OK, where Enter closes it; the form behind it takes no pointer
+  // (style.css).
   wireBox: function () {
     Page.control('Box').addEventListener('keydown', function (event) {
-      if (event.key === 'Tab') {
+      var key = Page.keyOf(event);
+      Page.control('Box').setAttribute('data-keys', '');
+      if (key === 'Tab') {
         event.preventDefault();
         Page.control('BoxOk').focus();
-      } else if (event.key === 'Escape') {
+      } else if (/^Arrow/.test(key)) {
+        event.preventDefault();
+      } else if (key === 'Escape') {
         event.preventDefault();
         Page.closeBox();
       }
@@ -266,11 +275,22 @@ var Page = {
     return parts.sort().concat([key]).join('+');
   },
 
+  // The key an event stands for. Some engines leave `key` unidentified for a
+  // key they know by its place (WebKitGTK's Shift+Tab: code "Tab"); the
+  // place then names it, as `key` would for the keys the page uses.
+  keyOf: function (event) {
+    if (event.key && event.key !== 'Unidentified')
+      return event.key;
+    var code = event.code || '';
+    var modifier = /^(Alt|Control|Shift|Meta)(Left|Right)$/.exec(code);
+    return modifier ? modifier[1] : { Space: ' ', NumpadEnter: 'Enter' }[code] || code;
+  },
+
   // The chord a key event is, in the same form.
   chordOf: function (event) {
     var held = [['Alt', event.altKey], ['Control', event.ctrlKey], ['Meta', event.metaKey], ['Shift', event.shiftKey]];
     return held.filter(function (modifier) { return modifier[1]; })
-      .map(function (modifier) { return modifier[0]; }).concat([event.key]).join('+');
+      .map(function (modifier) { return modifier[0]; }).concat([Page.keyOf(event)]).join('+');
   },
 
   // The form's keys work wherever the focus is, and not while a box is open
@@ -310,7 +330,7 @@ var Page = {
       altAlone = Page.chordOf(event) === 'Alt+Alt';
     });
     document.addEventListener('keyup', function (event) {
-      if (altAlone && event.key === 'Alt' && Page.formTakesKeys()) {
+      if (altAlone && Page.keyOf(event) === 'Alt' && Page.formTakesKeys()) {
         event.preventDefault();
         Page.toggleMenuBar();
       }
@@ -364,10 +384,11 @@ var Page = {
         Page.closeMenu();
     });
     title.addEventListener('keydown', function (event) {
-      if (event.key === 'ArrowDown' || event.key === 'Enter' || event.key === ' ') {
+      var key = Page.keyOf(event);
+      if (key === 'ArrowDown' || key === 'Enter' || key === ' ') {
         event.preventDefault();
         Page.openMenu();
-      } else if (event.key === 'Escape') {
+      } else if (key === 'Escape') {
         Page.leaveMenuBar();
       }
     });
@@ -388,10 +409,11 @@ var Page = {
     Page.control('N1Menu').addEventListener('keydown', function (event) {
       var items = Page.menuItems();
       var at = items.indexOf(document.activeElement);
-      if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      var key = Page.keyOf(event);
+      if (key === 'ArrowDown' || key === 'ArrowUp') {
         event.preventDefault();
-        items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
-      } else if (event.key === 'Escape' || event.key === 'Tab') {
+        items[(at + (key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
+      } else if (key === 'Escape' || key === 'Tab') {
         event.preventDefault();
         Page.closeMenu();
       }
@@ -407,7 +429,7 @@ var Page = {
       tab.addEventListener('click', function () { Page.selectTab(index, false); });
       tab.addEventListener('keydown', function (event) {
         // As a desktop's tab control: with Ctrl or Shift too, not with Alt.
-        var step = { ArrowRight: 1, ArrowLeft: -1 }[event.key];
+        var step = { ArrowRight: 1, ArrowLeft: -1 }[Page.keyOf(event)];
         if (step && !event.altKey && !event.metaKey) {
           event.preventDefault();
           Page.selectTab(Page.activeTabIndex() + step, false);

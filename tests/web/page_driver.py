@@ -208,10 +208,13 @@ class _Engine:
 
     def quit(self):
         try:
-            self.driver.quit()
+            self.stop()
         finally:
             self.framing.__exit__(None, None, None)
             shutil.rmtree(self.profile_folder, ignore_errors=True)
+
+    def stop(self):
+        self.driver.quit()
 
 
 class Chromium(_Engine):
@@ -333,7 +336,7 @@ class Firefox(_Engine):
         self.zoom = 1
         self.reset_viewport()
 
-    def quit(self):
+    def stop(self):
         try:
             self.driver.quit()
             self.process.wait(30)
@@ -341,7 +344,6 @@ class Firefox(_Engine):
             if self.process.poll() is None:
                 self.process.kill()
                 self.process.wait()
-            shutil.rmtree(self.profile_folder, ignore_errors=True)
 
     def set_zoom(self, zoom):
         if zoom != self.zoom:

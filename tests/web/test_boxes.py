@@ -63,13 +63,17 @@ class BoxKeys(PageTestCase):
     def test_the_focus_stays_on_ok_and_every_closing_key_closes_the_box(self):
         page = self.page
         page.start_game()
-        moves = {"Tab": lambda: page.press(Keys.TAB), "Shift+Tab": page.shift_tab}
+        moves = {"Tab": lambda: page.press(Keys.TAB), "Shift+Tab": page.shift_tab,
+                 **{name: lambda key=key: page.press(key) for name, key in (
+                     ("Left", Keys.ARROW_LEFT), ("Right", Keys.ARROW_RIGHT), ("Up", Keys.ARROW_UP),
+                     ("Down", Keys.ARROW_DOWN))}}
         closers = {"Enter": Keys.ENTER, "space": Keys.SPACE, "Escape": Keys.ESCAPE}
         cases = [
             # keys pressed in the open box, then the key that closes it
             (["Tab"], "Enter"), (["Tab"], "space"), (["Tab"], "Escape"),
             (["Shift+Tab"], "Enter"), (["Shift+Tab"], "space"), (["Shift+Tab"], "Escape"),
             (["Tab", "Tab", "Shift+Tab", "Shift+Tab", "Shift+Tab"], "Enter"),
+            (["Right", "Left", "Down", "Up"], "Enter"),
         ]
         for pressed, closer in cases:
             with self.subTest(pressed=pressed, closer=closer):
@@ -81,6 +85,33 @@ class BoxKeys(PageTestCase):
                 page.press(closers[closer])
                 page.wait_for(lambda: not page.box_is_open(), f"{closer} to close the box")
                 self.assertEqual(page.focused(), page.accept_button())
+
+
+    def test_a_key_known_only_by_its_place_is_that_key(self):
+        """An engine may report a key with `key` "Unidentified" and its place
+        in `code` (WebKitGTK's Shift+Tab): the box reads it as that key."""
+        page = self.page
+        page.start_game()
+        press = """
+            const [key, code, shift] = arguments;
+            const event = new KeyboardEvent('keydown', {key, code, shiftKey: shift, bubbles: true, cancelable: true});
+            document.activeElement.dispatchEvent(event);
+            return event.defaultPrevented;"""
+        cases = [
+            # key, code, Shift held, the default action kept from the browser, the box still open
+            ("Unidentified", "Tab", True, True, True),
+            ("Unidentified", "Tab", False, True, True),
+            ("Unidentified", "Escape", False, True, False),
+        ]
+        for key, code, shift, prevented, still_open in cases:
+            with self.subTest(key=key, code=code, shift=shift):
+                page.guess("abc")
+                page.box()
+                self.assertEqual(self.browser.driver.execute_script(press, key, code, shift), prevented)
+                self.assertEqual((page.box_is_open(), page.focused() == page.control("button", "OK")),
+                                 (still_open, still_open))
+                if still_open:
+                    page.close_box()
 
 
 class CloseBox(PageTestCase):

@@ -99,7 +99,8 @@ class ForcedColours(PageTestCase):
         if not self.browser.has_forced_colors:
             self.skipTest(f"{self.browser.name} has no forced colours")
         self.browser.force_colors(True)
-        self.assertTrue(self.browser.driver.execute_script("return matchMedia('(forced-colors: active)').matches"))
+        self.page.wait_for(lambda: self.browser.driver.execute_script("return matchMedia('(forced-colors: active)').matches"),
+                           "forced colours")
         # A window a little wider than the form: few pixels to read.
         self.browser.set_viewport(560, 420)
 

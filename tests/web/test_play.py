@@ -280,6 +280,26 @@ class Exit(PageTestCase):
             self.assertFalse(page.state()["acceptEnabled"])
 
 
+class Reload(PageTestCase):
+    def test_a_reload_shows_what_the_game_starts_with(self):
+        """A browser may bring back its controls' states after a reload: a
+        level checked and "Принять" enabled while the game starts afresh at
+        its first level."""
+        page = self.page
+        first = page.state()
+        reloads = {"F5": self.browser.driver.refresh,
+                   "Начать заново": lambda: (page.choose_menu_command("Выход"),
+                                             page.click(page.control("button", "Начать заново")))}
+        for name, reload in reloads.items():
+            with self.subTest(reload=name):
+                page.click(page.level("Сложный"))
+                page.start_game()
+                page.guess(another_number(page.secret()))
+                self.assertEqual((page.state()["level"], page.state()["acceptEnabled"]), ("Сложный", True))
+                page.reload_by(reload)
+                self.assertEqual(page.state(), first)
+
+
 class EverythingTheFormListsIsBound(PageTestCase):
     """Each level button and each menu command the page shows (the markup
     is written from the form's description) does its work: one the script
