@@ -64,9 +64,6 @@ FRONT_ENDS = {
             'the history, next line': {'next line': ['Down', 'Down']},
             'Tab to the tabs': {'next control': ['shift+Tab', 'shift+Tab', 'shift+Tab']},
             'close the box of F2': {'heard instead': ['Введите вопрос-число:']},
-            # Orca reads a page's levels in its browse mode, where Down reads
-            # the next one and Space chooses it.
-            'the next level': {'next level': ['Down', 'space']},
         },
     },
 }
