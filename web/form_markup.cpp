@@ -44,15 +44,18 @@ bool isAnnounced(Name name)
     return name == form::kHintLabel || name == form::kAnswerLabel;
 }
 
-// The ids of the labels of the panel that shows the chosen level's range,
-// in the form's order (its lines top to bottom).
-std::string rangeDescriptionIds()
+// The ids of what describes a level: the labels of the panel that shows the
+// chosen level's range, in the form's order (its lines top to bottom), with
+// the level's own range where the panel shows the chosen one's.
+std::string levelDescriptionIds(const Control &button)
 {
     const Name panel = form::control(form::kRangeLabel).parent;
     std::string ids;
     for (const Control &control : form::kControls) {
-        if (control.parent == panel)
-            ids += (ids.empty() ? "" : " ") + str(control.id);
+        if (control.parent != panel)
+            continue;
+        const std::string id = control.name == form::kRangeLabel ? str(button.id) + "Range" : str(control.id);
+        ids += (ids.empty() ? "" : " ") + id;
     }
     return ids;
 }
@@ -87,19 +90,21 @@ void writeChildren(std::ostream &out, Name parent);
 
 void writeRadioGroup(std::ostream &out, const Control &label)
 {
-    // The chosen level is described by the caption and its range: heard
-    // whenever the focus comes to it, and when a level is chosen (page.js
-    // moves the description with the choice). Orca reads no group's
-    // description, and a group's name only when the focus comes from outside
-    // it, so the group is not named too.
-    const std::string range = str(label.id) + ' ' + rangeDescriptionIds();
-    out << "<div role=\"radiogroup\" data-chosen-described-by=\"" << range << "\">";
+    // Each level is described by the caption and its own range, which the
+    // panel shows once the level is chosen: heard whenever the focus comes
+    // to it. The description never changes, so a screen reader reads it once
+    // with the focus, not again as a change when the arrows choose the level
+    // they reach. Orca reads no group's description, and a group's name only
+    // when the focus comes from outside it, so the group is not named too.
+    out << "<div role=\"radiogroup\">";
     for (std::size_t level = 0; level < form::kLevelButtons.size(); ++level) {
         const Control &button = form::control(form::kLevelButtons[level]);
         out << "<label class=\"RadioButton\" id=\"" << button.id << "\" data-rect>"
             << "<input type=\"radio\" name=\"level\" value=\"" << level << "\" autocomplete=\"off\"" << clickedAs(button.name)
-            << (button.checked ? " checked aria-describedby=\"" + range + '"' : "") << ">"
-            << escapedForMarkup(button.text) << "</label>";
+            << (button.checked ? " checked" : "") << " aria-describedby=\"" << str(label.id) << ' '
+            << levelDescriptionIds(button) << "\">" << escapedForMarkup(button.text) << "</label>"
+            << "<span id=\"" << button.id << "Range\" hidden>" << escapedForMarkup(kLevels[level].rangeText)
+            << "</span>";
     }
     out << "</div>";
 }
@@ -254,17 +259,25 @@ void writeBox(std::ostream &out)
 }
 
 // Once the form is closed, a message and a button that opens it again stand
-// in its place.
+// in its place. All of it, with the box and what is announced, is one
+// application to a screen reader: the keys go to the controls, as in a
+// desktop window, where a document's reading mode would take letters, Tab
+// and the arrows for itself whenever the focus is on a button or a level.
+// (Orca 43 takes an application for a document of its own, and reads
+// nothing that happens outside the one the focus is in.)
 void writeMarkup(std::ostream &out)
 {
-    out << "<div class=\"Form\" id=\"Form1\" role=\"main\" aria-labelledby=\"Form1Caption\">"
+    const std::string caption = escapedForMarkup(form::kCaption);
+    out << "<div class=\"Desktop\" role=\"main\" aria-label=\"" << caption << "\"><div role=\"application\" aria-label=\""
+        << caption << "\">\n"
+        << "<div class=\"Form\" id=\"Form1\">"
         << "<div class=\"CaptionBar\"><h1 class=\"Caption\" id=\"Form1Caption\">" << escapedForMarkup(form::kCaption)
         << "</h1>" << closeBox("Form1Close") << "</div>";
     writeMenu(out);
     out << "<div class=\"ClientArea\">";
     writePageControl(out, form::control(form::kPages));
     out << "</div></div>\n"
-        << "<div class=\"Ended\" id=\"Ended\" role=\"main\" aria-labelledby=\"EndedCaption\" hidden>\n"
+        << "<div class=\"Ended\" id=\"Ended\" hidden>\n"
         << "<h1 class=\"EndedCaption\" id=\"EndedCaption\"></h1>\n"
         << "<p>" << escapedForMarkup(texts::formClosed) << "</p>\n"
         << "<button class=\"Button\" id=\"StartAgain\" type=\"button\">" << escapedForMarkup(texts::startAgain)
@@ -274,6 +287,7 @@ void writeMarkup(std::ostream &out)
         // and coming back around a box reads nothing again.
         << "<div class=\"Announcer\" id=\"Announcer\" aria-live=\"polite\"></div>\n";
     writeBox(out);
+    out << "</div></div>\n";
 }
 
 // The form's width on a page. Where the page's content is at least this wide

@@ -438,25 +438,11 @@ var Page = {
     });
   },
 
-  // The chosen level carries its group's description (the range), the
-  // others none.
-  describeChosen: function (chosen) {
-    var group = chosen.closest('[role=radiogroup]');
-    group.querySelectorAll('input[type=radio]').forEach(function (level) {
-      if (level === chosen)
-        level.setAttribute('aria-describedby', group.dataset.chosenDescribedBy);
-      else
-        level.removeAttribute('aria-describedby');
-    });
-  },
-
   wireControls: function () {
     // The form's buttons and level buttons, each by its number in the form's
     // description; a level button only as it becomes checked.
     document.querySelectorAll('[data-button]').forEach(function (button) {
       button.addEventListener(button.type === 'radio' ? 'change' : 'click', function () {
-        if (button.type === 'radio')
-          Page.describeChosen(button);
         Module._ButtonClick(Number(button.dataset.button));
       });
     });

@@ -290,25 +290,22 @@ void TForm1::showInLabel(form::Name name, const std::string &text, std::optional
         describeLevels();
 }
 
-// The group's caption labels the checked button, the one the group is
-// entered by, so a screen reader says the caption on entering the group.
 void TForm1::setCheckedLevelButtonAsOnlyTabStop()
 {
-    for (QRadioButton *button : levelButtons_) {
+    for (QRadioButton *button : levelButtons_)
         button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-        if (button->isChecked())
-            control<QLabel>(form::kLevelGroupLabel).setBuddy(button);
-    }
 }
 
-// The level buttons are described by the description panel's text, the
-// chosen level's range, which is then heard with the level.
+// The level buttons are described by the group's caption and the
+// description panel's text, the chosen level's range: both heard with the
+// level, once. The caption labels no button: Orca 48 says a radio button's
+// label both as its group's name and as its own.
 void TForm1::describeLevels()
 {
     auto &panel = control<QWidget>(form::control(form::kRangeLabel).parent);
     QList<QLabel *> lines = panel.findChildren<QLabel *>();
     std::sort(lines.begin(), lines.end(), [](const QLabel *a, const QLabel *b) { return a->y() < b->y(); });
-    QStringList description;
+    QStringList description{control<QLabel>(form::kLevelGroupLabel).text().simplified()};
     for (const QLabel *line : lines)
         description << line->text().simplified();
     for (QRadioButton *button : levelButtons_)

@@ -67,14 +67,34 @@ FRONT_ENDS = {
             'the history, next line': {'next line': ['Down', 'Down']},
             'Tab to the tabs': {'next control': ['shift+Tab', 'shift+Tab', 'shift+Tab']},
             'close the box of F2': {'heard instead': ['Введите вопрос-число:']},
-            # Orca reads a page's levels in its browse mode, where Down reads
-            # the next one and Space chooses it.
-            'the next level': {'next level': ['Down', 'space']},
         },
     },
 }
 
 LOW, HIGH = 100, 999  # the level chosen at start, "от 100 до 999"
+
+# Where Orca's releases name the same thing in other words, what each says,
+# by the first major version that says it; a table's step names the thing in
+# braces. The fact heard stays the same.
+ORCA_WORDS = {
+    'push button': {43: 'нажимаемая кнопка', 48: 'кнопка'},
+}
+
+
+def orca_major_version():
+    said = subprocess.run(['orca', '--version'], capture_output=True, text=True).stdout
+    found = re.search(r'(\d+)\.\d+', said)
+    if not found:
+        sys.exit('game by ear: no version in "orca --version": %r' % said)
+    return int(found.group(1))
+
+
+def orca_words(version):
+    words = {}
+    for thing, by_version in ORCA_WORDS.items():
+        since = [v for v in by_version if v <= version]
+        words[thing] = by_version[max(since) if since else min(by_version)]
+    return words
 # Orca's Russian words for roles, where the table names one.
 UNNAMED_CONTAINER = 'панель с уровнями'  # an unnamed layered pane
 BOX_CAPTION = 'Tsifryanka'
@@ -125,7 +145,8 @@ def game_texts(secret):
 # The game, step by step: (what the player does, keys or text to type,
 # must be heard, must not be said twice, must not be said at all).
 # Texts in braces come from the secret, learnt from the first number heard
-# where '{secret}' is to be heard; ('type', text) types into the focused entry.
+# where '{secret}' is to be heard, or are Orca's words (ORCA_WORDS); ('type',
+# text) types into the focused entry.
 def before_facts(text):
     """What every text of a format begins with: all before its first number."""
     return re.split(r'\d', text, maxsplit=1)[0].rstrip()
@@ -165,7 +186,7 @@ STEPS = [
     ('the history, previous line', ['previous line'],
      ['{line 2}'], ['{line 2}'], []),
     ('Tab to "Принять"', ['next control'],
-     ['Принять нажимаемая кнопка'], ['Принять'], []),
+     ['Принять {push button}'], ['Принять'], []),
     ('Tab to the tabs', ['next control'],
      ['Игра'], ['Игра'], []),
     ('Tab to the entry', ['next control'],
@@ -233,7 +254,8 @@ def said_text(utterances):
 
 def play(orca, front_end):
     player = Player(orca, front_end['keys'], front_end.get('steps', {}))
-    values = {}
+    words = orca_words(orca_major_version())
+    values = dict(words)
     mismatches = []
     for name, actions, heard, once, never in STEPS:
         if 'heard instead' in front_end.get('steps', {}).get(name, {}):
@@ -252,7 +274,7 @@ def play(orca, front_end):
             if not orca.wait(learnt, start, HEARD_WITHIN):
                 mismatches.append((name, 'no number heard in the box', start, orca.mark()))
                 break
-            values = game_texts(int(found.group(1)))
+            values = {**words, **game_texts(int(found.group(1)))}
             print('game by ear: the secret is %d; guesses %d and %d' % (values['secret'], values['first'],
                                                                          values['second']))
         wanted = [normal(text.format_map(values)) for text in heard]

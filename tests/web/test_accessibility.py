@@ -104,18 +104,22 @@ class Accessibility(PageTestCase):
         page.close_box()
         self.assertEqual(self.announced(), [])
 
-    def test_the_chosen_level_is_described_by_the_caption_and_its_range(self):
+    def test_each_level_is_described_by_the_caption_and_its_own_range(self):
         page = self.page
         def descriptions():
-            return {caption: [page.text(page.by_id(i)) for i in (page.level(caption).get_attribute("aria-describedby") or "").split()]
+            return {caption: [page.by_id(i).get_attribute("textContent")
+                              for i in (page.level(caption).get_attribute("aria-describedby") or "").split()]
                     for caption in ("Тренировочный", "Очень легкий")}
         caption = "Выберите уровень сложность:"
-        self.assertEqual(descriptions(), {"Тренировочный": [],
-                                          "Очень легкий": [caption, "Компьютер загадывает число", "от 100 до 999"]})
-        # The description moves with the choice, the new range in it.
+        described = {"Тренировочный": [caption, "Компьютер загадывает число ", "от 10 до 99"],
+                     "Очень легкий": [caption, "Компьютер загадывает число ", "от 100 до 999"]}
+        self.assertEqual(descriptions(), described)
+        # Choosing a level changes no description (a screen reader would
+        # read a change again); the panel shows the range chosen.
         page.click(page.level("Тренировочный"))
-        self.assertEqual(descriptions(), {"Тренировочный": [caption, "Компьютер загадывает число", "от 10 до 99"],
-                                          "Очень легкий": []})
+        self.assertEqual(descriptions(), described)
+        self.assertEqual(page.by_id("Label5").text, "от 10 до 99")
+        self.assertEqual(page.level("Тренировочный").accessible_name, "Тренировочный")
 
     def test_a_group_box_names_no_second_group(self):
         # Its caption names the history list, or is read as the text it is.

@@ -67,7 +67,7 @@ private slots:
     void boxesAreAlerts();
     void thePageStackIsNoLayeredPane();
     void theHistoryGroupIsNamedAsItsTable();
-    void levelsAreLabelledByTheCaptionAndDescribedByTheRange();
+    void levelsAreDescribedByTheCaptionAndTheRange();
 
 private:
     void startGame();
@@ -259,22 +259,20 @@ void AccessibilityTest::theHistoryGroupIsNamedAsItsTable()
     QCOMPARE(group->child(0)->object(), control<QTableWidget>("ListBox1"));
 }
 
-void AccessibilityTest::levelsAreLabelledByTheCaptionAndDescribedByTheRange()
+// The caption is in every level's description, and labels none: a label of
+// a radio button is read twice by Orca 48, as its group's name and its own.
+void AccessibilityTest::levelsAreDescribedByTheCaptionAndTheRange()
 {
-    auto labelOf = [](QWidget *button) {
-        const auto labels = interfaceOf(button)->relations(QAccessible::Label);
-        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
-    };
     auto *lowest = control<QRadioButton>("RadioButton1");
     auto *chosen = control<QRadioButton>("RadioButton2");
-    QCOMPARE(labelOf(chosen), QStringLiteral("Выберите уровень сложность:"));
-    QCOMPARE(interfaceOf(lowest)->text(QAccessible::Description), QStringLiteral("Компьютер загадывает число от 100 до 999"));
+    for (QRadioButton *button : {lowest, chosen})
+        QVERIFY(interfaceOf(button)->relations(QAccessible::Label).isEmpty());
+    QCOMPARE(interfaceOf(lowest)->text(QAccessible::Description),
+             QStringLiteral("Выберите уровень сложность: Компьютер загадывает число от 100 до 999"));
     QTest::mouseClick(lowest, Qt::LeftButton);
-    QCOMPARE(labelOf(lowest), QStringLiteral("Выберите уровень сложность:"));
-    QCOMPARE(labelOf(chosen), QString());
     for (const char *button : {"RadioButton1", "RadioButton6"})
         QCOMPARE(interfaceOf(control<QRadioButton>(button))->text(QAccessible::Description),
-                 QStringLiteral("Компьютер загадывает число от 10 до 99"));
+                 QStringLiteral("Выберите уровень сложность: Компьютер загадывает число от 10 до 99"));
 }
 
 APPLICATION_TEST_MAIN(AccessibilityTest)
