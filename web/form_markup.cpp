@@ -290,13 +290,15 @@ void writeMarkup(std::ostream &out)
     out << "</div></div>\n";
 }
 
-// The form's width on a page. Where the page's content is at least this wide
-// (the page's body is the query's container, so its own margins and a scroll
-// bar are already taken off), every control stands at its rectangle.
+// The form's width on a page. Where the viewport holds it and the body's
+// padding, every control stands at its rectangle.
 int formWidth()
 {
     return form::kStoredPlace.width + 2 * kWindowEdge;
 }
+
+// The body's padding on either side (style.css).
+constexpr int kBodyPadding = 8;
 
 void writeRect(std::ostream &out, std::string_view selector, const form::Rect &rect)
 {
@@ -308,7 +310,10 @@ void writeLayout(std::ostream &out)
 {
     const form::Rect client = form::kStoredPlace;
     const form::Rect pageControl = form::control(form::kPages).rect;
-    out << "@container (min-width: " << formWidth() << "px) {\n"
+    // Judged by the viewport's width, which every engine measures in the
+    // zoomed pixels the player really has (a container query on the body is
+    // judged unzoomed in WebKit), with room for the body's padding.
+    out << "@media (min-width: " << formWidth() + 2 * kBodyPadding << "px) {\n"
         << ".Form{width:" << formWidth() << "px}\n"
         << ".ClientArea{position:relative;width:" << client.width << "px;height:" << client.height << "px}\n"
         << "[data-rect]{position:absolute;margin:0;box-sizing:border-box}\n"

@@ -81,9 +81,9 @@ def main() -> None:
     given = arguments.parse_args()
 
     layout = given.layout.read_text()
-    wide_screen = re.match(r"(@container [^{]+?) \{", layout)
+    wide_screen = re.match(r"(@media [^{]+?) \{", layout)
     if not wide_screen:
-        raise SystemExit(f"{given.layout}: no @container rule for the form's size")
+        raise SystemExit(f"{given.layout}: no @media rule for the form's size")
     style = given.style.read_text().replace("@WIDE@", wide_screen.group(1)) + layout
 
     wasm = base64.b64encode(given.wasm.read_bytes()).decode()

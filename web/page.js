@@ -438,6 +438,27 @@ var Page = {
     });
   },
 
+  // The arrows move among the levels and choose the one they reach,
+  // wrapping round at either end, as a desktop's radio buttons do; the
+  // page's own handling, as not every browser's radio group wraps.
+  wireLevels: function () {
+    document.querySelectorAll('[role=radiogroup]').forEach(function (group) {
+      group.addEventListener('keydown', function (event) {
+        var step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[Page.keyOf(event)];
+        if (!step || event.altKey || event.ctrlKey || event.metaKey)
+          return;
+        var levels = Array.prototype.slice.call(group.querySelectorAll('input[type=radio]'));
+        var at = levels.indexOf(event.target);
+        if (at < 0)
+          return;
+        event.preventDefault();
+        var next = levels[(at + step + levels.length) % levels.length];
+        next.focus();
+        next.click();
+      });
+    });
+  },
+
   wireControls: function () {
     // The form's buttons and level buttons, each by its number in the form's
     // description; a level button only as it becomes checked.
@@ -459,6 +480,7 @@ var Page = {
     Page.wireMenu();
     Page.wireShortcuts();
     Page.wireTabs();
+    Page.wireLevels();
     Page.wireControls();
     Page.wireBox();
     Module._FormCreate();

@@ -94,6 +94,27 @@ class Shortcuts(PageTestCase):
                                      "Alt" not in modifiers and "Meta" not in modifiers)
                     self.assertEqual(page.focused().get_attribute("role"), "tab")
 
+    def test_the_level_arrows_move_both_ways_wrapping_round(self):
+        page = self.page
+        driver = self.browser.driver
+        levels = driver.execute_script(
+            "return Array.from(document.querySelectorAll('input[name=level]'), l => l.parentElement.textContent)")
+        first, second, last = levels[0], levels[1], levels[-1]
+        cases = [
+            # the checked level, the key, the level checked then
+            (first, Keys.ARROW_UP, last), (first, Keys.ARROW_LEFT, last),
+            (last, Keys.ARROW_DOWN, first), (last, Keys.ARROW_RIGHT, first),
+            (first, Keys.ARROW_DOWN, second), (second, Keys.ARROW_UP, first),
+        ]
+        for start, key, expected in cases:
+            with self.subTest(start=start, key=key):
+                page.click(page.level(start))
+                driver.execute_script("document.querySelector('input[name=level]:checked').focus()")
+                page.press(key)
+                self.settle()
+                self.assertEqual(page.state()["level"], expected)
+                self.assertEqual(page.focused(), page.level(expected))
+
     def test_the_open_menu_arrows_move_both_ways_wrapping_round(self):
         page = self.page
         for name, opening in (("Down", Keys.ARROW_DOWN), ("Enter", Keys.ENTER), ("space", Keys.SPACE)):

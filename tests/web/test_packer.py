@@ -13,7 +13,7 @@ WEB = pathlib.Path(__file__).resolve().parents[2] / "web"
 
 PARTS = {
     "style": "body { margin: 0 }\n@WIDE@ { .Form { margin: 16px auto } }\n",
-    "layout": "@container (min-width: 464px) {\n.Form{width:464px}\n}\n",
+    "layout": "@media (min-width: 480px) {\n.Form{width:464px}\n}\n",
     "markup": '<div class="Form" id="Form1"><h1>Цифрянка</h1><input id="Edit1"><br></div>\n',
     "title": "Tsifryanka\n",
     "compile": "// compiles the core\nvar Core = {};\n",
@@ -49,7 +49,7 @@ class Packing(unittest.TestCase):
         self.assertEqual((page.count("<script"), page.count("<style>"), page.count('id="Form1"')), (3, 1, 1))
         self.assertIn('<script type="text/plain" id="CoreWasm">AGFzbQEAAAA=</script>', page)
         self.assertIn("<title>Tsifryanka</title>", page)
-        self.assertIn("@container (min-width: 464px) { .Form { margin: 16px auto } }", page)
+        self.assertIn("@media (min-width: 480px) { .Form { margin: 16px auto } }", page)
 
     def test_a_part_that_would_end_its_element_early_is_refused(self):
         cases = [
