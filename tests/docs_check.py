@@ -43,8 +43,10 @@ NOT_OF_THE_TREE = {
 }
 # Files that a build or the system makes: named in the pages, never in the tree.
 # The Debian 13 run's kept root and its copy of the tree are made by that
-# run; the package's own paths are made by the package.
-MADE_ELSEWHERE = re.compile(r"^(build[\w-]*/|dist/|/tmp/|/home/|/proc\b|~/\.cache/|/root/|usr/)|1\.0\.0|\.(o|dll)$")
+# run; the package's own paths are made by the package; a machine's own
+# settings under /etc (its apt sources, say) differ from machine to machine,
+# and a run inside a fresh root has none of the host's.
+MADE_ELSEWHERE = re.compile(r"^(build[\w-]*/|dist/|/tmp/|/home/|/proc\b|~/\.cache/|/root/|usr/|/etc/)|1\.0\.0|\.(o|dll)$")
 EXTENSIONS = ("cpp", "h", "py", "sh", "js", "cmake", "md", "css", "rc", "in", "txt", "json", "png", "svg",
               "ui", "xml", "html", "exe", "deb", "gz", "desktop", "supp")
 COMMANDS = {"bash", "ctest", "cmake", "python3", "grep", "git", "gzip", "random_play_qt", "cpack", "sudo"}
