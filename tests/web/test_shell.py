@@ -17,7 +17,7 @@ import urllib.parse
 import trio
 
 from devtools import main_thread_events, page_session, since_commit, trace_load
-from page_driver import PHONE, all_misplaced, file_url, static_server
+from page_driver import PHONE, all_misplaced, another_number, file_url, static_server
 from page_test_case import PAGE, PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
 LARGEST_PAGE = 100 * 1024
@@ -272,6 +272,17 @@ class WideScreen(PageTestCase):
         })
         client = page.by_id("PageControl1").find_element("xpath", "..").size
         self.assertEqual((client["width"], client["height"]), (458, 289))
+
+    def test_the_history_shows_about_14_lines(self):
+        page = self.page
+        page.start_game()
+        other = another_number(page.secret())
+        for _ in range(20):
+            page.guess(other)
+        shown = self.browser.driver.execute_script(
+            "const list = arguments[0]; return list.clientHeight / (list.scrollHeight / list.options.length)",
+            page.history())
+        self.assertEqual(round(shown), 14, shown)
 
     def test_the_answer_takes_the_width_of_its_widest_line(self):
         page = self.page
