@@ -17,7 +17,7 @@ import subprocess
 from selenium.webdriver.common.keys import Keys
 
 import page_test_case
-from page_driver import file_url
+from page_driver import ENGINE, file_url
 from page_test_case import PAGE, PageTestCase, tearDownModule  # noqa: F401 (one browser for the file)
 
 NEW_GAME = "Новая игра началась!"
@@ -75,7 +75,8 @@ CASES = [
     ("Alt+PageUp from the menu's title", PLAY_MENU, ["alt+Prior"], {"tab": "Настройки", "focus": "RadioButton2"}),
     ("Alt+PageDown, then Enter on the box", SETTINGS_TABS, ["alt+Next", "Return"],
      {"tab": "Игра", "box": None, "focus": "Edit1"}),
-    # The browser keeps these for its own tabs: the page never sees them.
+    # A browser with tabs keeps these for its own: the page never sees them.
+    # WebKitGTK's MiniBrowser has none; the page does nothing with them.
     ("Ctrl+PageDown is the browser's", SETTINGS_LEVEL, ["ctrl+Next"], {"tab": "Настройки", "reached": []}),
     ("Ctrl+PageUp is the browser's", PLAY_ENTRY, ["ctrl+Prior"], {"tab": "Игра", "reached": []}),
     ("Ctrl+Tab is the browser's", PLAY_ENTRY, ["ctrl+Tab"], {"tab": "Игра", "focus": "Edit1", "reached": []}),
@@ -143,9 +144,23 @@ class KeysThroughTheWindow(PageTestCase):
             page.press(Keys.F2)
             page.wait_for(page.box_is_open, "the box")
 
+    # What the engine's browser window does otherwise than the table says:
+    # a case's own row, or None where the window takes the keys from the
+    # page altogether (MiniBrowser's Ctrl+Tab moves the window's own focus).
+    ENGINE_ROWS = {
+        "webkit": {
+            "Ctrl+PageDown is the browser's": {"tab": "Настройки", "reached": ["PageDown"]},
+            "Ctrl+PageUp is the browser's": {"tab": "Игра", "reached": ["PageUp"]},
+            "Ctrl+Tab is the browser's": None,
+        },
+    }
+
     def test_every_promised_key(self):
         for name, where, keys, expected in CASES:
             with self.subTest(name, where=where, keys=keys):
+                expected = self.ENGINE_ROWS.get(ENGINE, {}).get(name, expected)
+                if expected is None:
+                    self.skipTest(f"the {ENGINE} window takes {keys} for itself")
                 self.open(file_url(PAGE))
                 self.keys_reach_the_page()
                 self.start(where)
