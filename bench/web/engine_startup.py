@@ -5,7 +5,8 @@ Firefox, WebKitGTK), through WebDriver alone, against the same static copy
 of its markup and style without script (page_startup.static_copy): time from
 navigation to the first paint, and to the page's ready mark (the static
 page: the end of its load event), as the page's own performance entries
-give them. Each load follows a blank page; the two pages take turns. Prints
+give them, and to the end of parsing the markup, the first step of where
+the time goes. Each load follows a blank page; the two pages take turns. Prints
 the medians and the median of each pair's own ratio, with its 25th and 75th
 percentiles, against each engine's target. WebKitGTK has no headless mode:
 run this with an X server (tests/with_x_server.sh).
@@ -34,7 +35,8 @@ const ready = performance.getEntriesByName('tsifryanka-ready')[0];
 const paint = performance.getEntriesByName('first-contentful-paint')[0];
 if (!navigation || !navigation.loadEventEnd || !paint || location.href !== arguments[0])
   return null;
-return {paint: paint.startTime, ready: ready ? ready.startTime : navigation.loadEventEnd, hasReadyMark: !!ready};"""
+return {parsed: navigation.domInteractive, paint: paint.startTime,
+        ready: ready ? ready.startTime : navigation.loadEventEnd, hasReadyMark: !!ready};"""
 
 
 def load(driver, url):
@@ -63,11 +65,11 @@ def measure(engine, pages, runs):
 
 def report(engine, times):
     target = TARGETS[engine]
-    medians = {name: {key: statistics.median(run[key] for run in loads) for key in ("paint", "ready")}
+    medians = {name: {key: statistics.median(run[key] for run in loads) for key in ("parsed", "paint", "ready")}
                for name, loads in times.items()}
     line = f"  {engine:9}"
     for name in times:
-        line += f" {name} {medians[name]['paint']:6.1f} / {medians[name]['ready']:6.1f} ms;"
+        line += f" {name} {medians[name]['parsed']:5.1f} / {medians[name]['paint']:5.1f} / {medians[name]['ready']:5.1f} ms;"
     for key in ("paint", "ready"):
         ratios = [game[key] / static[key] for game, static in zip(times["game"], times["static"])]
         low, paired, high = quartiles(ratios)
@@ -81,7 +83,8 @@ def main():
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
     load_before = os.getloadavg()[0]
     print(f"machine load (1, 5, 15 minutes) before: {machine_load()}")
-    print(f"{runs} loads of each page in each engine, taking turns; medians from navigation to first paint / ready, "
+    print(f"{runs} loads of each page in each engine, taking turns; medians from navigation to the markup parsed / "
+          "the first paint / ready, "
           "then the paired median ratio game / static with its 25th to 75th percentile")
     with tempfile.TemporaryDirectory() as folder:
         pages = {"game": file_url(page), "static": file_url(static_copy(page, pathlib.Path(folder)))}
