@@ -474,7 +474,12 @@ class Page:
             self._controls = {}
         if (role, name) not in self._controls:
             for element in self.driver.find_elements(By.CSS_SELECTOR, self.ROLE_SELECTORS[role]):
-                if element.accessible_name == name and element.aria_role == role:
+                try:
+                    named = element.accessible_name == name and element.aria_role == role
+                except WebDriverException:
+                    # WebKit computes no name for some hidden elements at all.
+                    continue
+                if named:
                     self._controls[(role, name)] = element
                     break
             else:
