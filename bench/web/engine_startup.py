@@ -22,7 +22,9 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from page_driver import DEADLINE, Browser, file_url  # noqa: E402
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 from page_startup import machine_load, quartiles, static_copy  # noqa: E402
+from page_trace import PARTS, marked_copy  # noqa: E402
 from selenium.common.exceptions import WebDriverException  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
@@ -63,6 +65,35 @@ def measure(engine, pages, runs):
         return times
 
 
+# The marks of page_trace.py's copy, which every engine keeps as the page's
+# performance entries: milliseconds from navigation to each.
+MARKS = """
+const ready = performance.getEntriesByName('tsifryanka-ready')[0];
+if (!ready || location.href !== arguments[0])
+  return null;
+return Object.fromEntries(performance.getEntriesByType('mark').map(m => [m.name.slice('tsifryanka-'.length), m.startTime]));"""
+
+
+def parts(engine, url, runs):
+    """Where the page's start-up goes in the engine: the spans between the
+    marked copy's marks (page_trace.PARTS, but for the script's parsing,
+    which only a trace shows), medians in milliseconds."""
+    with Browser(engine=engine) as browser:
+        driver = browser.driver
+        found = []
+        for _ in range(runs + 1):
+            load(driver, url)
+            found.append(WebDriverWait(driver, 30, poll_frequency=0.01).until(lambda d: d.execute_script(MARKS, url)))
+        found = found[1:]  # the first load unmeasured
+    spans = {"to the page's script": [at["script-start"] for at in found]}
+    for name, pairs in PARTS:
+        if any(begin == "script" for begin, _ in pairs):
+            continue
+        spans[name] = [sum(at[end] - at[begin] for begin, end in pairs if begin in at and end in at) for at in found]
+    spans["ready, from navigation"] = [at["ready"] for at in found]
+    return {name: statistics.median(values) for name, values in spans.items()}
+
+
 def report(engine, times):
     target = TARGETS[engine]
     medians = {name: {key: statistics.median(run[key] for run in loads) for key in ("parsed", "paint", "ready")}
@@ -90,6 +121,12 @@ def main():
         pages = {"game": file_url(page), "static": file_url(static_copy(page, pathlib.Path(folder)))}
         for engine in TARGETS:
             report(engine, measure(engine, pages, runs))
+        print("where the game's start-up goes (bench/web/page_trace.py's marked copy), medians in milliseconds:")
+        marked = file_url(marked_copy(page, pathlib.Path(folder)))
+        found = {engine: parts(engine, marked, runs) for engine in TARGETS}
+        print(f"  {'part':44}" + "".join(f" {engine:>9}" for engine in TARGETS))
+        for name in found["chromium"]:
+            print(f"  {name[:44]:44}" + "".join(f" {found[engine][name]:9.2f}" for engine in TARGETS))
     print(f"machine load (1, 5, 15 minutes) after: {machine_load()}, the browsers' own among it")
     if load_before > 1:
         print("WARNING: the machine was busy (load above 1 before): these are not figures of a quiet machine.")

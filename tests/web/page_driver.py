@@ -307,6 +307,9 @@ class Firefox(_Engine):
         "datareporting.policy.dataSubmissionEnabled": False,
         "browser.translations.enable": False,
         "dom.w3c_touch_events.enabled": 1,
+        # The page's performance entries to a hundredth of a millisecond, as
+        # Chromium gives them, for the start-up benchmark.
+        "privacy.reduceTimerPrecision": False,
     }
     # Every page's console message and error, noted in the browser's own
     # context; the browser's own are not the page's.
