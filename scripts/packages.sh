@@ -26,6 +26,7 @@ web_test_packages=(
     googletest                          # the rules' tests, built for WebAssembly
     chromium chromium-driver python3-selenium  # the browser and its driver
     firefox-esr                         # Firefox, driven through its own Marionette
+    webkit2gtk-driver libwebkit2gtk-4.1-0  # WebKitGTK: its WebDriver and its MiniBrowser
     python3-hypothesis                  # random play against a model
     xvfb xdotool                        # a browser window of its own, and keys through the X server
 )                                       # (and npm, for axe-core: see build-web.sh)

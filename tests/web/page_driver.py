@@ -21,10 +21,11 @@ import shutil
 import subprocess
 import tempfile
 import threading
+import time
 import urllib.parse
 
 from selenium import webdriver
-from selenium.common.exceptions import TimeoutException
+from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service as ChromeService
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
@@ -38,6 +39,7 @@ from marionette import MarionetteExecutor
 # The engine the page is driven in: chromium, firefox or webkit.
 ENGINE = os.environ.get("TSIFRYANKA_ENGINE", "chromium")
 DEADLINE = 10  # seconds to wait for a state that should come at once
+DOUBLE_CLICK_TIME = 0.5  # seconds, the most a desktop takes for a double click
 
 # What a form's size window and a phone give the page, in CSS pixels.
 WIDE = (1024, 768)
@@ -166,7 +168,9 @@ class _Engine:
         else:
             self.set_window_viewport(width, height, zoom, phone)
         shown = self.driver.execute_script("return [innerWidth, innerHeight]")
-        assert shown == [width // zoom, height // zoom], f"asked for {width // zoom} × {height // zoom}, shown {shown}"
+        # A frame's pixels at a zoom may round down by one.
+        assert all(0 <= asked - got <= (zoom != 1) for asked, got in zip([width // zoom, height // zoom], shown)), \
+            f"asked for {width // zoom} × {height // zoom}, shown {shown}"
 
     def set_window_viewport(self, width, height, zoom, phone=False):
         """The window sized so that its viewport is width × height."""
@@ -303,6 +307,9 @@ class Firefox(_Engine):
         "datareporting.policy.dataSubmissionEnabled": False,
         "browser.translations.enable": False,
         "dom.w3c_touch_events.enabled": 1,
+        # The page's performance entries to a hundredth of a millisecond, as
+        # Chromium gives them, for the start-up benchmark.
+        "privacy.reduceTimerPrecision": False,
     }
     # Every page's console message and error, noted in the browser's own
     # context; the browser's own are not the page's.
@@ -379,27 +386,37 @@ class WebKit(_Engine):
         options.page_load_strategy = "none"
         self.driver = webdriver.WebKitGTK(executable_path=self.DRIVER, options=options)
         self.zoom_steps = 0
+        self.window_clicked = False
         self.reset_viewport()
 
     def page_opened(self):
         self.driver.execute_script(NOTE_PROBLEMS)
 
     # The browser's own zoom, in its steps of 1.2 times, through its keys on
-    # the X server: about 2 and 4 times are 4 and 8 steps (WebDriver has no
-    # command for it). The window takes keys once clicked, where the page
-    # shows nothing (a framed page is no larger than the window's half).
+    # the X server (WebDriver has no command for it): about 2 times is 4
+    # steps; its largest, 3 times, is 6, which stands in for more (the
+    # frame's width gives the page the width it would have then). The window takes keys once clicked: the first time,
+    # where the page shows nothing (a framed page at a zoom is no larger
+    # than half the window).
     ZOOM_STEP = 1.2
 
     def set_zoom(self, zoom):
-        steps = round(math.log(zoom, self.ZOOM_STEP))
+        steps = min(round(math.log(zoom, self.ZOOM_STEP)), 6)
         if steps == self.zoom_steps:
             return
         window = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", self.window_class],
                                 check=True, capture_output=True, text=True).stdout.split()[0]
-        rect = self.driver.get_window_rect()
-        subprocess.run(["xdotool", "mousemove", "--window", window, str(rect["width"] - 4), str(rect["height"] - 4),
-                        "click", "1", "key", "ctrl+0", *["ctrl+plus"] * steps], check=True, capture_output=True)
+        click = []
+        if not self.window_clicked:
+            rect = self.driver.get_window_rect()
+            click = ["mousemove", "--window", window, str(rect["width"] - 4), str(rect["height"] - 4), "click", "1"]
+            self.window_clicked = True
+        subprocess.run(["xdotool", *click, "key", "ctrl+0", *["ctrl+plus"] * steps], check=True, capture_output=True)
         self.zoom_steps = steps
+        # Until the window's page shows the zoom.
+        width = self.driver.get_window_rect()["width"]
+        WebDriverWait(self.driver, DEADLINE, poll_frequency=0.02).until(lambda driver: abs(
+            driver.execute_script("return top.innerWidth") - width / self.ZOOM_STEP ** steps) < 2)
 
 
 class Page:
@@ -409,6 +426,7 @@ class Page:
         self.driver = driver
         self.browser = browser
         self._controls = None
+        self._last_click = (None, None, 0)
 
     def wait_until_ready(self):
         """Until the core has loaded and the form is built, and the focus is
@@ -418,7 +436,9 @@ class Page:
         the old one still (Browser.open marks its window)."""
         self.wait_for(lambda: self.driver.execute_script(
             "return !window.leftBehind && document.documentElement?.hasAttribute('data-ready')"
-            " && document.activeElement !== document.body"), "the page to be ready")
+            " && document.activeElement !== document.body"), "the page to be ready",
+            # A script may meet the old document as it unloads (WebKit).
+            ignoring=(WebDriverException,))
 
     def reload_by(self, action):
         """Runs an action that reloads the page; waits until it is ready."""
@@ -427,9 +447,10 @@ class Page:
         self.wait_until_ready()
         self._controls = None
 
-    def wait_for(self, condition, what, deadline=DEADLINE):
+    def wait_for(self, condition, what, deadline=DEADLINE, ignoring=()):
         try:
-            return WebDriverWait(self.driver, deadline, poll_frequency=0.02).until(lambda _: condition())
+            return WebDriverWait(self.driver, deadline, poll_frequency=0.02,
+                                 ignored_exceptions=ignoring).until(lambda _: condition())
         except TimeoutException:
             raise AssertionError(f"waited {deadline} s for {what}") from None
 
@@ -456,7 +477,12 @@ class Page:
             self._controls = {}
         if (role, name) not in self._controls:
             for element in self.driver.find_elements(By.CSS_SELECTOR, self.ROLE_SELECTORS[role]):
-                if element.accessible_name == name and element.aria_role == role:
+                try:
+                    named = element.accessible_name == name and element.aria_role == role
+                except WebDriverException:
+                    # WebKit computes no name for some hidden elements at all.
+                    continue
+                if named:
                     self._controls[(role, name)] = element
                     break
             else:
@@ -582,10 +608,17 @@ class Page:
         engines' drivers refuse a click on an element that takes no pointer,
         as the form behind a box does.)"""
         x, y = self.driver.execute_script(
-            "const r = arguments[0].getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2]", element)
+            "const r = arguments[0].getBoundingClientRect(); return [int(r.x + r.width / 2), int(r.y + r.height / 2)]"
+            .replace("int(", "Math.trunc("), element)
+        # Two clicks on one spot within a double click's time are one double
+        # click to some engines (WebKitGTK selects a word in an entry).
+        last_x, last_y, last_time = self._last_click
+        if (last_x, last_y) == (x, y):
+            time.sleep(max(0, last_time + DOUBLE_CLICK_TIME - time.monotonic()))
         actions = ActionBuilder(self.driver, duration=0)
-        actions.pointer_action.move_to_location(int(x), int(y)).click()
+        actions.pointer_action.move_to_location(x, y).click()
         actions.perform()
+        self._last_click = (x, y, time.monotonic())
 
     def text(self, element):
         """The element's text as it is shown, line by line, read alike in

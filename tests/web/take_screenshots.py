@@ -25,9 +25,9 @@ def main():
         play_a_little(page)
         page.by_id("Form1").screenshot(str(docs / "screenshot-web.png"))
 
-        browser.set_viewport(*PHONE)
+        browser.set_viewport(*PHONE, phone=True)
         page = browser.open(file_url(page_path))
-        browser.set_viewport(*PHONE)
+        browser.set_viewport(*PHONE, phone=True)
         play_a_little(page)
         browser.driver.save_screenshot(str(docs / "screenshot-web-phone.png"))
 

@@ -17,7 +17,7 @@ import subprocess
 from selenium.webdriver.common.keys import Keys
 
 import page_test_case
-from page_driver import file_url
+from page_driver import ENGINE, file_url
 from page_test_case import PAGE, PageTestCase, tearDownModule  # noqa: F401 (one browser for the file)
 
 NEW_GAME = "Новая игра началась!"
@@ -75,7 +75,8 @@ CASES = [
     ("Alt+PageUp from the menu's title", PLAY_MENU, ["alt+Prior"], {"tab": "Настройки", "focus": "RadioButton2"}),
     ("Alt+PageDown, then Enter on the box", SETTINGS_TABS, ["alt+Next", "Return"],
      {"tab": "Игра", "box": None, "focus": "Edit1"}),
-    # The browser keeps these for its own tabs: the page never sees them.
+    # A browser with tabs keeps these for its own: the page never sees them.
+    # WebKitGTK's MiniBrowser has none; the page does nothing with them.
     ("Ctrl+PageDown is the browser's", SETTINGS_LEVEL, ["ctrl+Next"], {"tab": "Настройки", "reached": []}),
     ("Ctrl+PageUp is the browser's", PLAY_ENTRY, ["ctrl+Prior"], {"tab": "Игра", "reached": []}),
     ("Ctrl+Tab is the browser's", PLAY_ENTRY, ["ctrl+Tab"], {"tab": "Игра", "focus": "Edit1", "reached": []}),
@@ -112,6 +113,31 @@ CASES = [
 ]
 
 
+# A chord as the page's markup writes it (aria-keyshortcuts), as xdotool
+# names it.
+XDOTOOL_MODIFIERS = {"Alt": "alt", "Control": "ctrl", "Shift": "shift", "Meta": "super"}
+XDOTOOL_KEYS = {"PageDown": "Next", "PageUp": "Prior", "Enter": "Return", " ": "space", "ArrowUp": "Up",
+                "ArrowDown": "Down", "ArrowLeft": "Left", "ArrowRight": "Right"}
+
+
+def xdotool_chord(chord):
+    *modifiers, key = chord.split("+")
+    return "+".join([XDOTOOL_MODIFIERS[m] for m in modifiers] + [XDOTOOL_KEYS.get(key, key)])
+
+
+# The chords the form's description gives, as the page's markup carries
+# them: each menu command's shortcut, and the keys that turn the sheets.
+DESCRIBED_CHORDS = """
+return {
+  commands: Array.from(document.querySelectorAll('#N1Menu [role=menuitem][aria-keyshortcuts]'),
+                       item => [item.firstElementChild.textContent, item.getAttribute('aria-keyshortcuts')]),
+  sheets: document.querySelector('[role=tablist]').dataset.sheetKeys.split(' ').map(entry => entry.split('=')),
+  tabs: Array.from(document.querySelectorAll('[role=tab]'), tab => tab.textContent),
+};"""
+# What a command or a turn of the sheet shows, compared.
+EFFECT = ("tab", "box", "menuOpen", "history", "formShown")
+
+
 class KeysThroughTheWindow(PageTestCase):
     def keys_reach_the_page(self):
         """Until the window takes keys: a window that has not been clicked
@@ -143,9 +169,56 @@ class KeysThroughTheWindow(PageTestCase):
             page.press(Keys.F2)
             page.wait_for(page.box_is_open, "the box")
 
+    # What the engine's browser window does otherwise than the table says:
+    # a case's own row, or None where the window takes the keys from the
+    # page altogether (MiniBrowser's Ctrl+Tab moves the window's own focus).
+    ENGINE_ROWS = {
+        "webkit": {
+            "Ctrl+PageDown is the browser's": {"tab": "Настройки", "reached": ["PageDown"]},
+            "Ctrl+PageUp is the browser's": {"tab": "Игра", "reached": ["PageUp"]},
+            "Ctrl+Tab is the browser's": None,
+        },
+    }
+
+    def press_in_window(self, where, keys):
+        """The page opened afresh and brought to a state, the keys pressed
+        through the X server; what it shows then."""
+        self.open(file_url(PAGE))
+        self.keys_reach_the_page()
+        self.start(where)
+        self.browser.driver.execute_script("keysSeen.length = 0")
+        xdotool("key", *keys, MARKER)
+        self.page.wait_for(lambda: self.browser.driver.execute_script(MARKER_SEEN), "the keys to arrive")
+        return self.browser.driver.execute_script(SHOWN)
+
+    def test_every_chord_the_form_describes_does_its_work(self):
+        """Each chord the page takes from the form's description, read from
+        the page itself: a menu command's shortcut does what choosing the
+        command does; a sheet's key turns to the sheet it steps to."""
+        described = self.browser.driver.execute_script(DESCRIBED_CHORDS)
+        self.assertTrue(described["commands"] and described["sheets"])
+        for name, chord in described["commands"]:
+            with self.subTest(command=name, chord=chord):
+                self.open(file_url(PAGE))
+                self.start(PLAY_ENTRY)
+                self.browser.driver.execute_script(LISTEN)
+                self.page.choose_menu_command(name)
+                chosen = self.browser.driver.execute_script(SHOWN)
+                pressed = self.press_in_window(PLAY_ENTRY, [xdotool_chord(chord)])
+                self.assertEqual({what: pressed[what] for what in EFFECT}, {what: chosen[what] for what in EFFECT})
+        tabs = described["tabs"]
+        for chord, step in described["sheets"]:
+            for where, tab in ((PLAY_ENTRY, tabs.index("Игра")), (SETTINGS_LEVEL, tabs.index("Настройки"))):
+                with self.subTest(chord=chord, where=where):
+                    shown = self.press_in_window(where, [xdotool_chord(chord)])
+                    self.assertEqual(shown["tab"], tabs[(tab + int(step)) % len(tabs)])
+
     def test_every_promised_key(self):
         for name, where, keys, expected in CASES:
             with self.subTest(name, where=where, keys=keys):
+                expected = self.ENGINE_ROWS.get(ENGINE, {}).get(name, expected)
+                if expected is None:
+                    self.skipTest(f"the {ENGINE} window takes {keys} for itself")
                 self.open(file_url(PAGE))
                 self.keys_reach_the_page()
                 self.start(where)
