@@ -89,17 +89,20 @@ var Page = {
   // has nothing to read or choose, as the guess button has nothing to do
   // while it is disabled, and a screen reader says nothing at all there.
   // Emptied while it has the focus, it hands the focus to the sheet's first
-  // control, the entry, where the next guess goes; a box opened by the same
-  // action waits a frame (see showBox).
+  // control, the entry, where the next guess goes, once the action is done;
+  // a box opened by the same action waits a frame (see showBox) and hands
+  // the focus on as it closes.
   clearList: function (id) {
     var list = Page.control(id);
     var hadFocus = document.activeElement === list;
     list.replaceChildren();
     list.tabIndex = -1;
     if (hadFocus) {
-      Page.focusFirstControl(Page.tabs()[Page.activeTabIndex()]);
       Page.focusedLineLeft = true;
-      queueMicrotask(function () { Page.focusedLineLeft = false; });
+      queueMicrotask(function () {
+        Page.focusedLineLeft = false;
+        Page.focusFirstControlWhenDone(Page.tabs()[Page.activeTabIndex()]);
+      });
     }
   },
 
@@ -123,18 +126,44 @@ var Page = {
       tab.tabIndex = selected ? 0 : -1;
       document.getElementById(tab.getAttribute('aria-controls')).hidden = !selected;
     });
-    if (focusPage)
-      Page.focusFirstControl(tabs[index]);
-    else
+    if (!focusPage) {
       tabs[index].focus();
+      Module._PageControl1Change();
+      return;
+    }
     Module._PageControl1Change();
+    Page.focusFirstControlWhenDone(tabs[index]);
   },
 
-  // The first control of a sheet, as the keyboard reaches it: the entry with
-  // its text selected, or the checked level.
-  focusFirstControl: function (tab) {
+  // The sheet's first control takes the focus once the action's handler has
+  // run: a box the handler opened takes it first, and gives it to that
+  // control as it closes. Focused before the box, the control would be what
+  // a screen reader goes on reading while the box is open.
+  focusFirstControlWhenDone: function (tab) {
+    var first = Page.firstControl(tab);
+    if (first && Page.boxIsOpen())
+      Page.giveFocusAfterBox(first, Page.wholeText(first));
+    else
+      Page.focusFirstControl(tab);
+  },
+
+  // The first control of a sheet, as the keyboard reaches it: the entry, or
+  // the checked level.
+  firstControl: function (tab) {
     var sheet = document.getElementById(tab.getAttribute('aria-controls'));
-    var first = sheet.querySelector('input[type=radio]:checked, input:not([type=radio]), select, button:enabled');
+    return sheet.querySelector('input[type=radio]:checked, input:not([type=radio]), select, button:enabled');
+  },
+
+  // The whole text of an entry, as a selection; null for another control.
+  wholeText: function (control) {
+    if (!control.select)
+      return null;
+    return {start: 0, end: control.value.length, direction: 'none'};
+  },
+
+  // Focuses a sheet's first control, an entry with its text selected.
+  focusFirstControl: function (tab) {
+    var first = Page.firstControl(tab);
     if (!first)
       return;
     first.focus();
@@ -165,11 +194,18 @@ var Page = {
     Page.control('BoxText').textContent = text.replace(/\r/g, '\n');
     Page.control('BoxIcon').toggleAttribute('hidden', !isError);
     box.removeAttribute('data-keys');
-    Page.focusBeforeBox = document.activeElement;
-    Page.selectionBeforeBox = Page.selectionOf(document.activeElement);
+    if (!Page.focusBeforeBox)
+      Page.giveFocusAfterBox(document.activeElement, Page.selectionOf(document.activeElement));
     box.show();
     box.showPopover();
     Page.control('BoxOk').focus();
+  },
+
+  // Where the focus goes when the box closes, with the entry's selection:
+  // by default, where it was as the box opened.
+  giveFocusAfterBox: function (control, selection) {
+    Page.focusBeforeBox = control;
+    Page.selectionBeforeBox = selection;
   },
 
   selectionOf: function (element) {
