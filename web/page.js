@@ -89,21 +89,28 @@ var Page = {
   // has nothing to read or choose, as the guess button has nothing to do
   // while it is disabled, and a screen reader says nothing at all there.
   // Emptied while it has the focus, it hands the focus to the sheet's first
-  // control, the entry, where the next guess goes, once the action is done;
-  // a box opened by the same action waits a frame (see showBox) and hands
-  // the focus on as it closes.
+  // control, the entry, where the next guess goes, once the action is done:
+  // to the entry at once, or, when the same action opened a box, as the box
+  // closes, and its lines leave then. A focused line that leaves makes the
+  // browser tell assistive technology of the list's focus, and a screen
+  // reader that deals with that once OK has the focus moves to OK without a
+  // word of the box.
   clearList: function (id) {
     var list = Page.control(id);
-    var hadFocus = document.activeElement === list;
-    list.replaceChildren();
     list.tabIndex = -1;
-    if (hadFocus) {
-      Page.focusedLineLeft = true;
-      queueMicrotask(function () {
-        Page.focusedLineLeft = false;
-        Page.focusFirstControlWhenDone(Page.tabs()[Page.activeTabIndex()]);
-      });
+    if (document.activeElement !== list) {
+      list.replaceChildren();
+      return;
     }
+    var lines = Array.from(list.options);
+    var removeLines = function () { lines.forEach(function (line) { line.remove(); }); };
+    queueMicrotask(function () {
+      Page.focusFirstControlWhenDone(Page.tabs()[Page.activeTabIndex()]);
+      if (Page.boxIsOpen())
+        Page.afterBox = removeLines;
+      else
+        removeLines();
+    });
   },
 
   addListLine: function (id, line) {
@@ -176,20 +183,8 @@ var Page = {
   // window does behind its box, and takes no input meanwhile (wireBox). A
   // modal dialog would take the form out of that tree at once, the focused
   // control with it, and a screen reader then moves to OK without a word.
-  // For the same reason, when the focused history line has just left, the
-  // box opens a frame later, once the browser has told assistive technology
-  // where the focus went meanwhile.
   showBox: function (text, isError) {
-    Page.boxPending = true;
-    if (Page.focusedLineLeft)
-      requestAnimationFrame(function () { setTimeout(function () { Page.openBox(text, isError); }); });
-    else
-      Page.openBox(text, isError);
-  },
-
-  openBox: function (text, isError) {
     var box = Page.control('Box');
-    Page.boxPending = false;
     Page.control('BoxCaption').textContent = Page.title;
     Page.control('BoxText').textContent = text.replace(/\r/g, '\n');
     Page.control('BoxIcon').toggleAttribute('hidden', !isError);
@@ -215,7 +210,7 @@ var Page = {
   },
 
   boxIsOpen: function () {
-    return Page.control('Box').open || Page.boxPending === true;
+    return Page.control('Box').open;
   },
 
   // Closes the box and goes on at once, in the same task, so that focus and
@@ -237,6 +232,10 @@ var Page = {
         before.setSelectionRange(selection.start, selection.end, selection.direction);
     }
     Page.selectionBeforeBox = null;
+    var afterBox = Page.afterBox;
+    Page.afterBox = null;
+    if (afterBox)
+      afterBox();
     Module._BoxClosed();
   },
 
