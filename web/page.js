@@ -42,16 +42,26 @@ var Page = {
 
   // A screen reader reads what a live region gains, and nothing when the
   // same text is set again: what one action of the player shows goes in as
-  // one fresh node, read at once, so a repeated answer is heard too; a label
-  // set twice in it counts with its last text. The next action's node
-  // replaces it.
+  // one fresh node, read once the action is done, so a repeated answer is
+  // heard too; a label set twice in it counts with its last text. An action
+  // that opened a box announces nothing: the box says what happened. The
+  // next action's node replaces it.
+  //
+  // Orca takes a node whose text is the same as the last node's for the
+  // same message again and drops it, as it once did with a win judged
+  // twice in a row: every other node ends in a zero-width space, which is
+  // not spoken.
   announce: function (id, text) {
     if (!Page.announcement) {
       Page.announcement = new Map();
       queueMicrotask(function () {
-        var said = document.createElement('p');
-        said.textContent = Array.from(Page.announcement.values()).join('\n');
+        var told = Array.from(Page.announcement.values());
         Page.announcement = null;
+        if (!told.length || Page.boxIsOpen())
+          return;
+        var said = document.createElement('p');
+        Page.announcedTwin = !Page.announcedTwin;
+        said.textContent = told.join('\n') + (Page.announcedTwin ? '\u200b' : '');
         Page.control('Announcer').replaceChildren(said);
       });
     }
@@ -59,13 +69,22 @@ var Page = {
     Page.announcement.set(id, text);
   },
 
+  isBeingAnnounced: function (id) {
+    return Page.announcement ? Page.announcement.has(id) : false;
+  },
+
   // A label takes its text, then, where given, its left edge; a wrapping
   // label then fits its width to its lines. The rules' answers are
-  // announced.
+  // announced; a label marked "when-changed" (the hint, which every press
+  // sets before judging) only when its text changes.
   showInLabel: function (id, text, left) {
     var label = Page.control(id);
+    var before = label.textContent;
     label.textContent = text.replace(/\r/g, '\n');
-    if (label.hasAttribute('data-announced'))
+    var news = label.dataset.announced === 'when-changed'
+      ? label.textContent !== before || Page.isBeingAnnounced(id)
+      : label.hasAttribute('data-announced');
+    if (news)
       Page.announce(id, label.textContent);
     if (left !== null)
       label.style.left = left + 'px';

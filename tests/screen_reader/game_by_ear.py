@@ -10,8 +10,8 @@ Usage: game_by_ear.py FRONT_END PROGRAM [ARGUMENT...]
 /tmp/orca.lock; run.sh does both.)
 
 Each step lists what must be heard in what Orca says during it, what must not
-be said twice (a control named again, a box read twice) and what must not be
-said at all (an unnamed container, a stale answer). Every mismatch is
+be said twice (a control named again, a box read twice) and what its last key
+must not bring at all (an unnamed container, a stale answer). Every mismatch is
 reported with what was said around it. The secret is learnt from the cheat
 word's box as spoken, so the guesses and the win are chosen from it."""
 import os
@@ -32,6 +32,7 @@ DESKTOP_KEYS = {
     'other tab': ['ctrl+Tab'],
     'close the box': ['Return'],
     'judge': ['Tab', 'Tab', 'space'],          # entry, history, "Принять"
+    'press again': ['space'],                  # "Принять", which has the focus
     'button to entry': ['shift+Tab', 'shift+Tab'],
     'button to history': ['shift+Tab'],
     'next control': ['Tab'],
@@ -143,7 +144,8 @@ def game_texts(secret):
 
 
 # The game, step by step: (what the player does, keys or text to type,
-# must be heard, must not be said twice, must not be said at all).
+# must be heard, must not be said twice, must not be said at all after the
+# step's last key: a stale answer or line in what it announces, for one).
 # Texts in braces come from the secret, learnt from the first number heard
 # where '{secret}' is to be heard, or are Orca's words (ORCA_WORDS); ('type',
 # text) types into the focused entry.
@@ -156,13 +158,14 @@ def before_facts(text):
 WIN = [expected_texts.WON] + expected_texts.congratulations(3).split('\r')
 # What no step that judges nothing may say: an answer's beginning.
 STALE = [before_facts(expected_texts.answer(0, 0)), WIN[1]]
+HINT = 'Подсказка:'  # set by every press before judging, and no news after a box
 STEPS = [
     ('enter «Игра»', ['other tab'],
      ['Новая игра началась!'], ['Новая игра началась!'], []),
     ('close its box', ['close the box'],
      ['Введите вопрос-число:'], ['Введите вопрос-число:'], [UNNAMED_CONTAINER] + STALE),
     ('the cheat word', [('type', 'zulbak'), 'judge'],
-     ['{secret}'], ['{secret}'], []),
+     ['{secret}'], ['{secret}'], [HINT]),
     ('close the cheat word\'s box', ['close the box'],
      ['Принять'], ['Принять'], [UNNAMED_CONTAINER] + STALE),
     ('a guess', ['button to entry', ('type', '{first}'), 'judge'],
@@ -173,8 +176,10 @@ STEPS = [
      ['{answer 1}', '{line 3}'], ['{line 3}'], ['{line 2}']),
     ('the win', ['button to entry', ('type', '{secret}'), 'judge'],
      WIN, WIN[:2], STALE[:1]),
+    ('the same win again', ['press again'],
+     WIN, WIN[:2], STALE[:1]),
     ('"abc"', ['button to entry', ('type', 'abc'), 'judge'],
-     ["'abc' is not a valid integer value."], [BOX_CAPTION, "'abc' is not a valid integer value."], STALE),
+     ["'abc' is not a valid integer value."], [BOX_CAPTION, "'abc' is not a valid integer value."], STALE + [HINT]),
     ('close the error box', ['close the box'],
      ['Принять'], ['Принять'], [UNNAMED_CONTAINER] + STALE),
     ('the history', ['button to history'],
@@ -227,8 +232,10 @@ class Player:
         self.keys = keys
         self.step_keys = step_keys
         self.step = None
+        self.last_key_at = 0  # where what the step's last key made Orca say begins
 
     def press(self, key):
+        self.last_key_at = self.orca.mark()
         before = self.orca.lines()
         subprocess.run(['xdotool', 'key', key], check=True)
         self.orca.wait_for_lines_after(before)
@@ -289,9 +296,12 @@ def play(orca, front_end):
             text = text.format_map(values)
             if count_in(text, said) > 1:
                 mismatches.append((name, 'said %d times: «%s»' % (count_in(text, said), text), start, end))
+        # What is never to be said is what the step's last key must not
+        # bring: the keys before it may walk past controls that show it.
+        answered = said_text(orca.spoken[player.last_key_at:end])
         for text in never:
             text = text.format_map(values)
-            if count_in(text, said):
+            if count_in(text, answered):
                 mismatches.append((name, 'said, and must not be: «%s»' % text, start, end))
         print('game by ear: %s: %s' % (name, ' | '.join(u.text.strip() for u in orca.spoken[start:end])))
     return mismatches
