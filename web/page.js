@@ -513,6 +513,21 @@ var Page = {
     });
   },
 
+  // A list the focus enters with no line chosen chooses its first line, as
+  // a desktop's list box starts at its first line, and Down goes on to the
+  // second. Firefox tells assistive technology that the first line has the
+  // focus as the list takes it, chosen or not, and a screen reader does not
+  // speak a line chosen under the focus: left unchosen, the first Down
+  // would only choose it, in silence.
+  wireLists: function () {
+    document.querySelectorAll('select').forEach(function (list) {
+      list.addEventListener('focus', function () {
+        if (list.selectedIndex === -1 && list.options.length)
+          list.selectedIndex = 0;
+      });
+    });
+  },
+
   wireControls: function () {
     // The form's buttons and level buttons, each by its number in the form's
     // description; a level button only as it becomes checked.
@@ -536,6 +551,7 @@ var Page = {
     Page.wireTabs();
     Page.wireLevels();
     Page.wireControls();
+    Page.wireLists();
     Page.wireBox();
     Module._FormCreate();
     document.documentElement.setAttribute('data-ready', '');

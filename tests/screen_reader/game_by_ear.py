@@ -45,31 +45,36 @@ DESKTOP_KEYS = {
     'leave the menu': ['Escape', 'Escape'],
 }
 
+# The page in a browser window (tests/web/browser_window.py). The history
+# list is a Tab stop only once it holds a line, the browser's own controls
+# follow the page's last one, and a list the focus enters with no line chosen
+# chooses its first, heard then: where the table's step meets these, the
+# step's own keys stand in "steps". A new game that empties the history list
+# under the focus moves the focus on to the entry (Orca 43 says nothing at
+# all on an empty list box in a page), so the box of F2 closes back there:
+# what a step hears in place of the table's stands in "heard instead".
+WEB_PAGE = {
+    'title': 'Tsifryanka',
+    'heard at start': 'Tsifryanka',
+    'keys': {**DESKTOP_KEYS, 'other tab': ['alt+Next'], 'leave the menu': ['Escape']},
+    'steps': {
+        'the cheat word': {'judge': ['Tab', 'space']},
+        'a guess': {'button to entry': ['shift+Tab'], 'judge': ['Tab', 'space']},
+        'the history': {'heard instead': ['Заданые вопросы:', '{line 1}']},
+        'Tab to the tabs': {'next control': ['shift+Tab', 'shift+Tab', 'shift+Tab']},
+        'close the box of F2': {'heard instead': ['Введите вопрос-число:']},
+    },
+}
+
+# The page is the same in every browser; Firefox takes keys only once the
+# page has had a real click.
 FRONT_ENDS = {
     'qt': {
         'title': '^Цифрянка$',
         'keys': DESKTOP_KEYS,
     },
-    # The page in a Chromium window (tests/web/chromium_window.py). The
-    # history list is a Tab stop only once it holds a line, the browser's
-    # own controls follow the page's last one, and a list with no line
-    # chosen starts at its first: where the table's step meets these, the
-    # step's own keys stand in "steps". A new game that empties the history
-    # list under the focus moves the focus on to the entry (Orca 43 says
-    # nothing at all on an empty list box in a page), so the box of F2 closes
-    # back there: what that step hears stands in "heard instead".
-    'web': {
-        'title': 'Tsifryanka',
-        'heard at start': 'Tsifryanka',
-        'keys': {**DESKTOP_KEYS, 'other tab': ['alt+Next'], 'leave the menu': ['Escape']},
-        'steps': {
-            'the cheat word': {'judge': ['Tab', 'space']},
-            'a guess': {'button to entry': ['shift+Tab'], 'judge': ['Tab', 'space']},
-            'the history, next line': {'next line': ['Down', 'Down']},
-            'Tab to the tabs': {'next control': ['shift+Tab', 'shift+Tab', 'shift+Tab']},
-            'close the box of F2': {'heard instead': ['Введите вопрос-число:']},
-        },
-    },
+    'chromium': WEB_PAGE,
+    'firefox': {**WEB_PAGE, 'click into the page': True},
 }
 
 LOW, HIGH = 100, 999  # the level chosen at start, "от 100 до 999"
@@ -323,6 +328,16 @@ def report(orca, mismatches):
             print('%s %r' % (mark, orca.spoken[index].text), file=sys.stderr)
 
 
+def click_beside_the_form(window):
+    """A click where the page shows nothing: near the window's far corner,
+    right and below the form."""
+    geometry = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', window], capture_output=True, text=True,
+                              check=True).stdout
+    size = dict(line.split('=') for line in geometry.split())
+    subprocess.run(['xdotool', 'mousemove', '--window', window, str(int(size['WIDTH']) - 40),
+                    str(int(size['HEIGHT']) - 40), 'click', '1'], check=True)
+
+
 def main():
     if len(sys.argv) < 3 or sys.argv[1] not in FRONT_ENDS:
         sys.exit('usage: game_by_ear.py {%s} PROGRAM [ARGUMENT...]' % ','.join(FRONT_ENDS))
@@ -346,11 +361,15 @@ def main():
                 time.sleep(0.2)
             if found.returncode != 0:
                 sys.exit('game by ear: no window titled %s appeared' % front_end['title'])
-            subprocess.run(['xdotool', 'windowactivate', '--sync', found.stdout.split()[0]], check=True)
+            window = found.stdout.split()[0]
+            subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
             title = front_end.get('heard at start', 'Цифрянка')
             if not orca.wait(lambda said: count_in(title, said_text(said)), start, HEARD_WITHIN * 2):
                 sys.exit('game by ear: Orca did not speak the window\'s title\n' + orca.log_tail())
             orca.settle()
+            if front_end.get('click into the page'):
+                click_beside_the_form(window)
+                orca.settle()
             mismatches = play(orca, front_end)
         finally:
             program.terminate()
@@ -359,6 +378,9 @@ def main():
             except subprocess.TimeoutExpired:
                 program.kill()
     report(orca, mismatches)
+    if os.environ.get('GAME_BY_EAR_LOG'):  # Orca's whole log, to see what it was told
+        with open(os.environ['GAME_BY_EAR_LOG'], 'w') as log:
+            log.write(orca.log_tail(None))
     print('game by ear: %d steps, %d mismatches, %.1f s' % (len(STEPS), len(mismatches), time.monotonic() - began))
     sys.exit(1 if mismatches else 0)
 
