@@ -38,10 +38,15 @@ std::string str(std::string_view text)
 }
 
 // The texts the rules change while the player looks at them: page.js
-// announces each text they are given, a repeated one too.
-bool isAnnounced(Name name)
+// announces each text they are given, a repeated one too, and the hint,
+// which every press sets before judging, only when it changed.
+std::string_view announced(Name name)
 {
-    return name == form::kHintLabel || name == form::kAnswerLabel;
+    if (name == form::kHintLabel)
+        return " data-announced=\"when-changed\"";
+    if (name == form::kAnswerLabel)
+        return " data-announced";
+    return "";
 }
 
 // The ids of what describes a level: the labels of the panel that shows the
@@ -123,7 +128,7 @@ void writeControl(std::ostream &out, const Control &control)
             // The levels' caption is read with the chosen level only, not
             // once more as a line of text before it.
             out << "<span class=\"" << kindClass << "\" id=\"" << id << "\" data-rect"
-                << (isAnnounced(control.name) ? " data-announced" : "")
+                << announced(control.name)
                 << (control.name == form::kLevelGroupLabel ? " aria-hidden=\"true\"" : "") << ">"
                 << escapedForMarkup(control.text) << "</span>";
         }

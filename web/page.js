@@ -42,16 +42,26 @@ var Page = {
 
   // A screen reader reads what a live region gains, and nothing when the
   // same text is set again: what one action of the player shows goes in as
-  // one fresh node, read at once, so a repeated answer is heard too; a label
-  // set twice in it counts with its last text. The next action's node
-  // replaces it.
+  // one fresh node, read once the action is done, so a repeated answer is
+  // heard too; a label set twice in it counts with its last text. An action
+  // that opened a box announces nothing: the box says what happened. The
+  // next action's node replaces it.
+  //
+  // Orca takes a node whose text is the same as the last node's for the
+  // same message again and drops it, as it once did with a win judged
+  // twice in a row: every other node ends in a zero-width space, which is
+  // not spoken.
   announce: function (id, text) {
     if (!Page.announcement) {
       Page.announcement = new Map();
       queueMicrotask(function () {
-        var said = document.createElement('p');
-        said.textContent = Array.from(Page.announcement.values()).join('\n');
+        var told = Array.from(Page.announcement.values());
         Page.announcement = null;
+        if (!told.length || Page.boxIsOpen())
+          return;
+        var said = document.createElement('p');
+        Page.announcedTwin = !Page.announcedTwin;
+        said.textContent = told.join('\n') + (Page.announcedTwin ? '\u200b' : '');
         Page.control('Announcer').replaceChildren(said);
       });
     }
@@ -59,13 +69,22 @@ var Page = {
     Page.announcement.set(id, text);
   },
 
+  isBeingAnnounced: function (id) {
+    return Page.announcement ? Page.announcement.has(id) : false;
+  },
+
   // A label takes its text, then, where given, its left edge; a wrapping
   // label then fits its width to its lines. The rules' answers are
-  // announced.
+  // announced; a label marked "when-changed" (the hint, which every press
+  // sets before judging) only when its text changes.
   showInLabel: function (id, text, left) {
     var label = Page.control(id);
+    var before = label.textContent;
     label.textContent = text.replace(/\r/g, '\n');
-    if (label.hasAttribute('data-announced'))
+    var news = label.dataset.announced === 'when-changed'
+      ? label.textContent !== before || Page.isBeingAnnounced(id)
+      : label.hasAttribute('data-announced');
+    if (news)
       Page.announce(id, label.textContent);
     if (left !== null)
       label.style.left = left + 'px';
@@ -89,18 +108,28 @@ var Page = {
   // has nothing to read or choose, as the guess button has nothing to do
   // while it is disabled, and a screen reader says nothing at all there.
   // Emptied while it has the focus, it hands the focus to the sheet's first
-  // control, the entry, where the next guess goes; a box opened by the same
-  // action waits a frame (see showBox).
+  // control, the entry, where the next guess goes, once the action is done:
+  // to the entry at once, or, when the same action opened a box, as the box
+  // closes, and its lines leave then. A focused line that leaves makes the
+  // browser tell assistive technology of the list's focus, and a screen
+  // reader that deals with that once OK has the focus moves to OK without a
+  // word of the box.
   clearList: function (id) {
     var list = Page.control(id);
-    var hadFocus = document.activeElement === list;
-    list.replaceChildren();
     list.tabIndex = -1;
-    if (hadFocus) {
-      Page.focusFirstControl(Page.tabs()[Page.activeTabIndex()]);
-      Page.focusedLineLeft = true;
-      queueMicrotask(function () { Page.focusedLineLeft = false; });
+    if (document.activeElement !== list) {
+      list.replaceChildren();
+      return;
     }
+    var lines = Array.from(list.options);
+    var removeLines = function () { lines.forEach(function (line) { line.remove(); }); };
+    queueMicrotask(function () {
+      Page.focusFirstControlWhenDone(Page.tabs()[Page.activeTabIndex()]);
+      if (Page.boxIsOpen())
+        Page.afterBox = removeLines;
+      else
+        removeLines();
+    });
   },
 
   addListLine: function (id, line) {
@@ -123,18 +152,44 @@ var Page = {
       tab.tabIndex = selected ? 0 : -1;
       document.getElementById(tab.getAttribute('aria-controls')).hidden = !selected;
     });
-    if (focusPage)
-      Page.focusFirstControl(tabs[index]);
-    else
+    if (!focusPage) {
       tabs[index].focus();
+      Module._PageControl1Change();
+      return;
+    }
     Module._PageControl1Change();
+    Page.focusFirstControlWhenDone(tabs[index]);
   },
 
-  // The first control of a sheet, as the keyboard reaches it: the entry with
-  // its text selected, or the checked level.
-  focusFirstControl: function (tab) {
+  // The sheet's first control takes the focus once the action's handler has
+  // run: a box the handler opened takes it first, and gives it to that
+  // control as it closes. Focused before the box, the control would be what
+  // a screen reader goes on reading while the box is open.
+  focusFirstControlWhenDone: function (tab) {
+    var first = Page.firstControl(tab);
+    if (first && Page.boxIsOpen())
+      Page.giveFocusAfterBox(first, Page.wholeText(first));
+    else
+      Page.focusFirstControl(tab);
+  },
+
+  // The first control of a sheet, as the keyboard reaches it: the entry, or
+  // the checked level.
+  firstControl: function (tab) {
     var sheet = document.getElementById(tab.getAttribute('aria-controls'));
-    var first = sheet.querySelector('input[type=radio]:checked, input:not([type=radio]), select, button:enabled');
+    return sheet.querySelector('input[type=radio]:checked, input:not([type=radio]), select, button:enabled');
+  },
+
+  // The whole text of an entry, as a selection; null for another control.
+  wholeText: function (control) {
+    if (!control.select)
+      return null;
+    return {start: 0, end: control.value.length, direction: 'none'};
+  },
+
+  // Focuses a sheet's first control, an entry with its text selected.
+  focusFirstControl: function (tab) {
+    var first = Page.firstControl(tab);
     if (!first)
       return;
     first.focus();
@@ -147,29 +202,24 @@ var Page = {
   // window does behind its box, and takes no input meanwhile (wireBox). A
   // modal dialog would take the form out of that tree at once, the focused
   // control with it, and a screen reader then moves to OK without a word.
-  // For the same reason, when the focused history line has just left, the
-  // box opens a frame later, once the browser has told assistive technology
-  // where the focus went meanwhile.
   showBox: function (text, isError) {
-    Page.boxPending = true;
-    if (Page.focusedLineLeft)
-      requestAnimationFrame(function () { setTimeout(function () { Page.openBox(text, isError); }); });
-    else
-      Page.openBox(text, isError);
-  },
-
-  openBox: function (text, isError) {
     var box = Page.control('Box');
-    Page.boxPending = false;
     Page.control('BoxCaption').textContent = Page.title;
     Page.control('BoxText').textContent = text.replace(/\r/g, '\n');
     Page.control('BoxIcon').toggleAttribute('hidden', !isError);
     box.removeAttribute('data-keys');
-    Page.focusBeforeBox = document.activeElement;
-    Page.selectionBeforeBox = Page.selectionOf(document.activeElement);
+    if (!Page.focusBeforeBox)
+      Page.giveFocusAfterBox(document.activeElement, Page.selectionOf(document.activeElement));
     box.show();
     box.showPopover();
     Page.control('BoxOk').focus();
+  },
+
+  // Where the focus goes when the box closes, with the entry's selection:
+  // by default, where it was as the box opened.
+  giveFocusAfterBox: function (control, selection) {
+    Page.focusBeforeBox = control;
+    Page.selectionBeforeBox = selection;
   },
 
   selectionOf: function (element) {
@@ -179,7 +229,7 @@ var Page = {
   },
 
   boxIsOpen: function () {
-    return Page.control('Box').open || Page.boxPending === true;
+    return Page.control('Box').open;
   },
 
   // Closes the box and goes on at once, in the same task, so that focus and
@@ -201,6 +251,10 @@ var Page = {
         before.setSelectionRange(selection.start, selection.end, selection.direction);
     }
     Page.selectionBeforeBox = null;
+    var afterBox = Page.afterBox;
+    Page.afterBox = null;
+    if (afterBox)
+      afterBox();
     Module._BoxClosed();
   },
 
@@ -459,6 +513,21 @@ var Page = {
     });
   },
 
+  // A list the focus enters with no line chosen chooses its first line, as
+  // a desktop's list box starts at its first line, and Down goes on to the
+  // second. Firefox tells assistive technology that the first line has the
+  // focus as the list takes it, chosen or not, and a screen reader does not
+  // speak a line chosen under the focus: left unchosen, the first Down
+  // would only choose it, in silence.
+  wireLists: function () {
+    document.querySelectorAll('select').forEach(function (list) {
+      list.addEventListener('focus', function () {
+        if (list.selectedIndex === -1 && list.options.length)
+          list.selectedIndex = 0;
+      });
+    });
+  },
+
   wireControls: function () {
     // The form's buttons and level buttons, each by its number in the form's
     // description; a level button only as it becomes checked.
@@ -482,6 +551,7 @@ var Page = {
     Page.wireTabs();
     Page.wireLevels();
     Page.wireControls();
+    Page.wireLists();
     Page.wireBox();
     Module._FormCreate();
     document.documentElement.setAttribute('data-ready', '');

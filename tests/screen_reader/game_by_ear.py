@@ -10,8 +10,8 @@ Usage: game_by_ear.py FRONT_END PROGRAM [ARGUMENT...]
 /tmp/orca.lock; run.sh does both.)
 
 Each step lists what must be heard in what Orca says during it, what must not
-be said twice (a control named again, a box read twice) and what must not be
-said at all (an unnamed container, a stale answer). Every mismatch is
+be said twice (a control named again, a box read twice) and what its last key
+must not bring at all (an unnamed container, a stale answer). Every mismatch is
 reported with what was said around it. The secret is learnt from the cheat
 word's box as spoken, so the guesses and the win are chosen from it."""
 import os
@@ -32,6 +32,7 @@ DESKTOP_KEYS = {
     'other tab': ['ctrl+Tab'],
     'close the box': ['Return'],
     'judge': ['Tab', 'Tab', 'space'],          # entry, history, "Принять"
+    'press again': ['space'],                  # "Принять", which has the focus
     'button to entry': ['shift+Tab', 'shift+Tab'],
     'button to history': ['shift+Tab'],
     'next control': ['Tab'],
@@ -44,31 +45,36 @@ DESKTOP_KEYS = {
     'leave the menu': ['Escape', 'Escape'],
 }
 
+# The page in a browser window (tests/web/browser_window.py). The history
+# list is a Tab stop only once it holds a line, the browser's own controls
+# follow the page's last one, and a list the focus enters with no line chosen
+# chooses its first, heard then: where the table's step meets these, the
+# step's own keys stand in "steps". A new game that empties the history list
+# under the focus moves the focus on to the entry (Orca 43 says nothing at
+# all on an empty list box in a page), so the box of F2 closes back there:
+# what a step hears in place of the table's stands in "heard instead".
+WEB_PAGE = {
+    'title': 'Tsifryanka',
+    'heard at start': 'Tsifryanka',
+    'keys': {**DESKTOP_KEYS, 'other tab': ['alt+Next'], 'leave the menu': ['Escape']},
+    'steps': {
+        'the cheat word': {'judge': ['Tab', 'space']},
+        'a guess': {'button to entry': ['shift+Tab'], 'judge': ['Tab', 'space']},
+        'the history': {'heard instead': ['Заданые вопросы:', '{line 1}']},
+        'Tab to the tabs': {'next control': ['shift+Tab', 'shift+Tab', 'shift+Tab']},
+        'close the box of F2': {'heard instead': ['Введите вопрос-число:']},
+    },
+}
+
+# The page is the same in every browser; Firefox takes keys only once the
+# page has had a real click.
 FRONT_ENDS = {
     'qt': {
         'title': '^Цифрянка$',
         'keys': DESKTOP_KEYS,
     },
-    # The page in a Chromium window (tests/web/chromium_window.py). The
-    # history list is a Tab stop only once it holds a line, the browser's
-    # own controls follow the page's last one, and a list with no line
-    # chosen starts at its first: where the table's step meets these, the
-    # step's own keys stand in "steps". A new game that empties the history
-    # list under the focus moves the focus on to the entry (Orca 43 says
-    # nothing at all on an empty list box in a page), so the box of F2 closes
-    # back there: what that step hears stands in "heard instead".
-    'web': {
-        'title': 'Tsifryanka',
-        'heard at start': 'Tsifryanka',
-        'keys': {**DESKTOP_KEYS, 'other tab': ['alt+Next'], 'leave the menu': ['Escape']},
-        'steps': {
-            'the cheat word': {'judge': ['Tab', 'space']},
-            'a guess': {'button to entry': ['shift+Tab'], 'judge': ['Tab', 'space']},
-            'the history, next line': {'next line': ['Down', 'Down']},
-            'Tab to the tabs': {'next control': ['shift+Tab', 'shift+Tab', 'shift+Tab']},
-            'close the box of F2': {'heard instead': ['Введите вопрос-число:']},
-        },
-    },
+    'chromium': WEB_PAGE,
+    'firefox': {**WEB_PAGE, 'click into the page': True},
 }
 
 LOW, HIGH = 100, 999  # the level chosen at start, "от 100 до 999"
@@ -143,7 +149,8 @@ def game_texts(secret):
 
 
 # The game, step by step: (what the player does, keys or text to type,
-# must be heard, must not be said twice, must not be said at all).
+# must be heard, must not be said twice, must not be said at all after the
+# step's last key: a stale answer or line in what it announces, for one).
 # Texts in braces come from the secret, learnt from the first number heard
 # where '{secret}' is to be heard, or are Orca's words (ORCA_WORDS); ('type',
 # text) types into the focused entry.
@@ -156,13 +163,14 @@ def before_facts(text):
 WIN = [expected_texts.WON] + expected_texts.congratulations(3).split('\r')
 # What no step that judges nothing may say: an answer's beginning.
 STALE = [before_facts(expected_texts.answer(0, 0)), WIN[1]]
+HINT = 'Подсказка:'  # set by every press before judging, and no news after a box
 STEPS = [
     ('enter «Игра»', ['other tab'],
      ['Новая игра началась!'], ['Новая игра началась!'], []),
     ('close its box', ['close the box'],
      ['Введите вопрос-число:'], ['Введите вопрос-число:'], [UNNAMED_CONTAINER] + STALE),
     ('the cheat word', [('type', 'zulbak'), 'judge'],
-     ['{secret}'], ['{secret}'], []),
+     ['{secret}'], ['{secret}'], [HINT]),
     ('close the cheat word\'s box', ['close the box'],
      ['Принять'], ['Принять'], [UNNAMED_CONTAINER] + STALE),
     ('a guess', ['button to entry', ('type', '{first}'), 'judge'],
@@ -173,8 +181,10 @@ STEPS = [
      ['{answer 1}', '{line 3}'], ['{line 3}'], ['{line 2}']),
     ('the win', ['button to entry', ('type', '{secret}'), 'judge'],
      WIN, WIN[:2], STALE[:1]),
+    ('the same win again', ['press again'],
+     WIN, WIN[:2], STALE[:1]),
     ('"abc"', ['button to entry', ('type', 'abc'), 'judge'],
-     ["'abc' is not a valid integer value."], [BOX_CAPTION, "'abc' is not a valid integer value."], STALE),
+     ["'abc' is not a valid integer value."], [BOX_CAPTION, "'abc' is not a valid integer value."], STALE + [HINT]),
     ('close the error box', ['close the box'],
      ['Принять'], ['Принять'], [UNNAMED_CONTAINER] + STALE),
     ('the history', ['button to history'],
@@ -227,8 +237,10 @@ class Player:
         self.keys = keys
         self.step_keys = step_keys
         self.step = None
+        self.last_key_at = 0  # where what the step's last key made Orca say begins
 
     def press(self, key):
+        self.last_key_at = self.orca.mark()
         before = self.orca.lines()
         subprocess.run(['xdotool', 'key', key], check=True)
         self.orca.wait_for_lines_after(before)
@@ -289,9 +301,12 @@ def play(orca, front_end):
             text = text.format_map(values)
             if count_in(text, said) > 1:
                 mismatches.append((name, 'said %d times: «%s»' % (count_in(text, said), text), start, end))
+        # What is never to be said is what the step's last key must not
+        # bring: the keys before it may walk past controls that show it.
+        answered = said_text(orca.spoken[player.last_key_at:end])
         for text in never:
             text = text.format_map(values)
-            if count_in(text, said):
+            if count_in(text, answered):
                 mismatches.append((name, 'said, and must not be: «%s»' % text, start, end))
         print('game by ear: %s: %s' % (name, ' | '.join(u.text.strip() for u in orca.spoken[start:end])))
     return mismatches
@@ -311,6 +326,16 @@ def report(orca, mismatches):
         for index in range(max(start - 3, 0), min(end + 2, len(orca.spoken))):
             mark = '  >' if start <= index < end else '   '
             print('%s %r' % (mark, orca.spoken[index].text), file=sys.stderr)
+
+
+def click_beside_the_form(window):
+    """A click where the page shows nothing: near the window's far corner,
+    right and below the form."""
+    geometry = subprocess.run(['xdotool', 'getwindowgeometry', '--shell', window], capture_output=True, text=True,
+                              check=True).stdout
+    size = dict(line.split('=') for line in geometry.split())
+    subprocess.run(['xdotool', 'mousemove', '--window', window, str(int(size['WIDTH']) - 40),
+                    str(int(size['HEIGHT']) - 40), 'click', '1'], check=True)
 
 
 def main():
@@ -336,11 +361,15 @@ def main():
                 time.sleep(0.2)
             if found.returncode != 0:
                 sys.exit('game by ear: no window titled %s appeared' % front_end['title'])
-            subprocess.run(['xdotool', 'windowactivate', '--sync', found.stdout.split()[0]], check=True)
+            window = found.stdout.split()[0]
+            subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
             title = front_end.get('heard at start', 'Цифрянка')
             if not orca.wait(lambda said: count_in(title, said_text(said)), start, HEARD_WITHIN * 2):
                 sys.exit('game by ear: Orca did not speak the window\'s title\n' + orca.log_tail())
             orca.settle()
+            if front_end.get('click into the page'):
+                click_beside_the_form(window)
+                orca.settle()
             mismatches = play(orca, front_end)
         finally:
             program.terminate()
@@ -349,6 +378,9 @@ def main():
             except subprocess.TimeoutExpired:
                 program.kill()
     report(orca, mismatches)
+    if os.environ.get('GAME_BY_EAR_LOG'):  # Orca's whole log, to see what it was told
+        with open(os.environ['GAME_BY_EAR_LOG'], 'w') as log:
+            log.write(orca.log_tail(None))
     print('game by ear: %d steps, %d mismatches, %.1f s' % (len(STEPS), len(mismatches), time.monotonic() - began))
     sys.exit(1 if mismatches else 0)
 

@@ -160,4 +160,5 @@ class OrcaSession:
                 self._changed.wait(deadline - time.monotonic())
 
     def log_tail(self, lines=60):
-        return ''.join(self._log[-lines:])
+        """Orca's last `lines` lines of log; None for all of it."""
+        return ''.join(self._log[-lines:] if lines else self._log)

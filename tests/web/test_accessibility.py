@@ -76,7 +76,7 @@ class Accessibility(PageTestCase):
             if (!window.heard) {
               window.heard = [];
               new MutationObserver(changes => changes.forEach(change =>
-                change.addedNodes.forEach(node => heard.push(node.textContent)))).observe(region, {childList: true});
+                change.addedNodes.forEach(node => heard.push(node.textContent.replace(/\u200b$/, ''))))).observe(region, {childList: true});
             }
             return new Promise(resolve => setTimeout(() => resolve(heard.splice(0)), 0));""")
 
@@ -87,19 +87,29 @@ class Accessibility(PageTestCase):
         self.announced()
         page.start_game()
         secret = page.secret()
-        self.assertEqual(self.announced(), ["Подсказка:"], "the cheat word: the hint, the number in its box")
+        self.assertEqual(self.announced(), [], "the cheat word: the number in its box, and nothing after it")
         guess = "".join(digit for digit in "1234567890" if digit not in secret)[:3]
         answer = expected_texts.answer(0, 0)
-        # The same guess twice: the same texts, each time in a fresh node.
+        # The same guess twice: the same texts, each time in a fresh node;
+        # the hint, set by the cheat word's press already, is no news.
         for attempt in (1, 2):
             page.guess(guess)
-            self.assertEqual(self.announced(), [f"Подсказка:\n{answer}\n{expected_texts.history_line(attempt, guess, 0, 0)}"])
+            self.assertEqual(self.announced(), [f"{answer}\n{expected_texts.history_line(attempt, guess, 0, 0)}"])
+        won = expected_texts.WON + "\n" + expected_texts.congratulations(2, "\n")
         page.guess(secret)
-        self.assertEqual(self.announced(), [expected_texts.WON + "\n" + expected_texts.congratulations(2, "\n")])
-        # A box opening and closing, and a new game, read nothing again.
-        page.guess("abc")
-        page.close_box()
+        self.assertEqual(self.announced(), [won])
+        # The same win again; then the hint is news as it replaces the win's.
+        page.guess(secret)
+        self.assertEqual(self.announced(), [won])
+        page.guess(guess)
+        self.assertEqual(self.announced(), [f"Подсказка:\n{answer}\n{expected_texts.history_line(3, guess, 0, 0)}"])
+        # The error box says what happened, the hint after it nothing; a
+        # box closing, and a new game, read nothing again.
+        page.guess(secret)
         self.announced()
+        page.guess("abc")
+        self.assertEqual(self.announced(), [], "an error: its box, and nothing after it")
+        page.close_box()
         page.press(Keys.F2)
         page.close_box()
         self.assertEqual(self.announced(), [])

@@ -248,7 +248,9 @@ class NewGame(PageTestCase):
         """The history is a Tab stop only while it holds a line: a new game
         that empties it while it has the focus hands the focus to the entry,
         where the next guess goes, and the new game's box gives it back
-        there, not to the emptied list."""
+        there, not to the emptied list. The lines leave as the box closes:
+        a focused line that leaves while the box opens silences the box for
+        a screen reader."""
         page = self.page
         page.start_game()
         for how, start in (("F2", lambda: page.press(Keys.F2)),
@@ -259,8 +261,9 @@ class NewGame(PageTestCase):
                 self.assertEqual(page.focused(), page.history())
                 start()
                 self.assertEqual(page.box()["text"], "Новая игра началась!")
-                self.assertEqual(page.state()["history"], [])
+                self.assertEqual(page.history().get_attribute("tabIndex"), "-1")
                 page.close_box("escape")
+                self.assertEqual(page.state()["history"], [])
                 self.assertEqual(page.focused(), page.entry(), "the focus is not on the entry")
 
 
