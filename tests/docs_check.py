@@ -22,6 +22,7 @@
 import argparse
 import fnmatch
 import os
+import functools
 import re
 import subprocess
 import sys
@@ -112,20 +113,39 @@ class Tree:
                 return True
         return "/" not in pattern and any(fnmatch.fnmatch(n, pattern) for n in self.names)
 
-    def has_name(self, name):
+    def has_name(self, name, open_end=False):
         """A word of the tree, or a test name CMake makes in a loop
-        (web_${suite} over a list holding play); a name ending in N stands
-        for any number (RadioButtonN)."""
+        (web_${suite}_${engine} over lists holding play and chromium), each
+        of the loop's values a word of the tree, or such a name up to one of
+        its parts (web_play, for all its engines); a name ending in N stands
+        for any number (RadioButtonN); with open_end, the start of such a
+        name (web_play_ of web_play_*)."""
         if name in self.words:
             return True
         if name.endswith("N") and any(re.fullmatch(re.escape(name[:-1]) + r"\d+", w) for w in self.words):
             return True
-        for cut in [m.start() for m in re.finditer("_", name)]:
-            prefix, rest = name[:cut + 1], name[cut + 1:]
-            for text in self.texts.values():
-                if prefix + "${" in text and re.search(r"\b" + re.escape(rest) + r"\b", text):
-                    return True
-        return False
+        return any(self._made_by(name, re.split(r"(\$\{\w+\})", pattern), open_end)
+                   for pattern in self.loop_names)
+
+    @functools.cached_property
+    def loop_names(self):
+        return {m for text in self.texts.values() for m in re.findall(r"\w*(?:\$\{\w+\}\w*)+", text)}
+
+    def _made_by(self, name, pieces, open_end):
+        """Whether name is the pattern's pieces, each ${variable} a word."""
+        if not pieces:
+            return name == ""
+        piece, rest = pieces[0], pieces[1:]
+        if name == "" and piece.startswith("_"):
+            return True  # the loop's name for all its tests (web_play)
+        if not piece.startswith("${"):
+            if name.startswith(piece):
+                return self._made_by(name[len(piece):], rest, open_end)
+            return open_end and name != "" and piece.startswith(name) or open_end and name == ""
+        if name == "":
+            return open_end
+        return any(name[:end] in self.words and self._made_by(name[end:], rest, open_end)
+                   for end in range(1, len(name) + 1))
 
 
 def looks_like_path(span):
@@ -174,7 +194,7 @@ def check_span(tree, span, page, previous):
             name = re.sub(r"_[^_]*$", "", previous) + name
     for part in re.split(r"::|\.", name):
         part = part.rstrip("*")
-        if part and not part.isdigit() and not tree.has_name(part):
+        if part and not part.isdigit() and not tree.has_name(part, open_end=span.endswith("*")):
             return f"no name {part}" + (f" (of {span})" if part != span else "")
     return None
 
@@ -190,7 +210,7 @@ def check_names(root):
             wrong = check_span(tree, span, page, previous)
             if wrong:
                 failures.append(f"{page}: `{span}`: {wrong}")
-            if re.fullmatch(r"\w+", span):
+            if re.fullmatch(r"[^\W_]\w*", span):
                 previous = span
     with open(os.path.join(root, "docs", "architecture.md"), encoding="utf-8") as text:
         named = set(spans_of(text.read()))
