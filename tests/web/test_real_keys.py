@@ -219,11 +219,5 @@ class KeysThroughTheWindow(PageTestCase):
                 expected = self.ENGINE_ROWS.get(ENGINE, {}).get(name, expected)
                 if expected is None:
                     self.skipTest(f"the {ENGINE} window takes {keys} for itself")
-                self.open(file_url(PAGE))
-                self.keys_reach_the_page()
-                self.start(where)
-                self.browser.driver.execute_script("keysSeen.length = 0")
-                xdotool("key", *keys, MARKER)
-                self.page.wait_for(lambda: self.browser.driver.execute_script(MARKER_SEEN), "the keys to arrive")
-                shown = self.browser.driver.execute_script(SHOWN)
+                shown = self.press_in_window(where, keys)
                 self.assertEqual({what: shown[what] for what in expected}, expected, f"all that was shown: {shown}")
