@@ -26,6 +26,10 @@ struct Announcement {
 QList<Announcement> announcements;
 // What a notification said each time it was shown: a screen reader speaks it then.
 QStringList notified;
+// The history table's changes of children, as a screen reader is told of
+// them: "added" with the child's role and name.
+QStringList historyChildChanges;
+QObject *historyTable = nullptr;
 
 void recordNameChanges(QAccessibleEvent *event)
 {
@@ -33,6 +37,9 @@ void recordNameChanges(QAccessibleEvent *event)
         announcements.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
     if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification)
         notified.append(event->accessibleInterface()->text(QAccessible::Name));
+    QAccessibleInterface *source = event->accessibleInterface();
+    if (event->type() == QAccessible::ObjectCreated && source->parent() && source->parent()->object() == historyTable)
+        historyChildChanges.append(QStringLiteral("added %1 %2").arg(source->role()).arg(source->text(QAccessible::Name)));
 }
 
 QAccessibleInterface *interfaceOf(QObject *object)
@@ -61,6 +68,7 @@ private slots:
     void tabsAreNamed();
     void answerAndHintAnnounceTheirChanges();
     void historyLinesAreReadableItems();
+    void historyLinesComeAndGoAsTheTablesChildren();
     void everyJudgedGuessIsNotifiedWithItsLine();
     void aWinIsNotifiedAndAFailureIsNot();
     void aFailedEntryLeavesNothingToTellWithTheNextGuess();
@@ -87,6 +95,8 @@ void AccessibilityTest::init()
     QAccessible::setActive(true);
     announcements.clear();
     notified.clear();
+    historyChildChanges.clear();
+    historyTable = control<QTableWidget>("ListBox1");
     previousHandler = QAccessible::installUpdateHandler(recordNameChanges);
 }
 
@@ -188,6 +198,32 @@ void AccessibilityTest::historyLinesAreReadableItems()
     QCOMPARE(read.size(), 2);
     QCOMPARE(read, (QStringList{shown(expected::historyLine(1, reversed.toStdString(), 1, 2)),
                                 shown(expected::historyLine(2, rotated.toStdString(), 0, 3))}));
+}
+
+// Orca 48 reads a table's row count once and keeps it until the table tells
+// of a child added or removed; Qt's row events alone leave it naming the
+// count of an empty history. Each line is told as it comes, and the emptied
+// table tells of the child it keeps, its column header, once.
+void AccessibilityTest::historyLinesComeAndGoAsTheTablesChildren()
+{
+    const auto added = [](QAccessible::Role role, const QString &name) {
+        return QStringLiteral("added %1 %2").arg(role).arg(name);
+    };
+    const QString header = control<QTableWidget>("ListBox1")->horizontalHeaderItem(0)->text();
+    startGame();
+    QCOMPARE(historyChildChanges, QStringList{added(QAccessible::ColumnHeader, header)});
+    historyChildChanges.clear();
+    const QString secret = QString::number(form->gameState().secret);
+    const QString rotated = secret.mid(1) + secret.front();  // every digit out of its place
+    guess(rotated);
+    guess(QStringLiteral("0"));  // a message, no line
+    guess(rotated);
+    const auto line = [&rotated](int attempt) { return shown(expected::historyLine(attempt, rotated.toStdString(), 0, 3)); };
+    QCOMPARE(historyChildChanges, (QStringList{added(QAccessible::Cell, line(1)), added(QAccessible::Cell, line(2))}));
+    historyChildChanges.clear();
+    form->findChild<QAction *>(QStringLiteral("N2"))->trigger();  // «Новая игра»
+    QCOMPARE(control<QTableWidget>("ListBox1")->rowCount(), 0);
+    QCOMPARE(historyChildChanges, QStringList{added(QAccessible::ColumnHeader, header)});
 }
 
 // The same answer twice, and the same guess twice, are news each time.
