@@ -74,12 +74,13 @@ QString displayText(const std::string &text)
 TForm1::TForm1(RandomSource &random, QWidget *parent)
     : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), handlers_(*this, random)
 {
+    // Before the controls are made: a screen reader may ask for them at once.
+    installScreenReaderRoles();
     {
         const FormSizedApplicationFont sizedForTheForm;
         ui->setupUi(this);
     }
     findControls();
-    installScreenReaderRoles();
     announcer_ = new Announcer(ui->centralwidget);
     placeLayout();
     setUpHistory();
