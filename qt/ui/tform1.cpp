@@ -7,6 +7,7 @@
 #include "menu_bar_keys.h"
 #include "message_boxes.h"
 #include "screen_reader_roles.h"
+#include "table_changes.h"
 #include "window_placement.h"
 
 #include <QApplication>
@@ -73,12 +74,13 @@ QString displayText(const std::string &text)
 TForm1::TForm1(RandomSource &random, QWidget *parent)
     : QMainWindow(parent, kWindowFlags), ui(std::make_unique<Ui::TForm1>()), handlers_(*this, random)
 {
+    // Before the controls are made: a screen reader may ask for them at once.
+    installScreenReaderRoles();
     {
         const FormSizedApplicationFont sizedForTheForm;
         ui->setupUi(this);
     }
     findControls();
-    installScreenReaderRoles();
     announcer_ = new Announcer(ui->centralwidget);
     placeLayout();
     setUpHistory();
@@ -234,7 +236,9 @@ void TForm1::tellNews()
 
 void TForm1::clearHistory()
 {
-    control<QTableWidget>(form::kHistoryList).setRowCount(0);
+    auto &history = control<QTableWidget>(form::kHistoryList);
+    history.setRowCount(0);
+    tellLinesCleared(history);
 }
 
 void TForm1::addHistoryLine(const std::string &line)
@@ -243,6 +247,7 @@ void TForm1::addHistoryLine(const std::string &line)
     const int row = history.rowCount();
     history.insertRow(row);
     history.setItem(row, 0, new QTableWidgetItem(fromUtf8(line)));
+    tellLineAdded(history, row);
     news_.historyLines << fromUtf8(line);
 }
 

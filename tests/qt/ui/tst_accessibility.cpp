@@ -26,6 +26,12 @@ struct Announcement {
 QList<Announcement> announcements;
 // What a notification said each time it was shown: a screen reader speaks it then.
 QStringList notified;
+// The history table's changes of children, as a screen reader is told of
+// them: "added" with the child's role and name.
+QStringList historyChildChanges;
+QObject *historyTable = nullptr;
+// What each focus event names, as a screen reader reads the focus.
+QStringList focusedNames;
 
 void recordNameChanges(QAccessibleEvent *event)
 {
@@ -33,6 +39,11 @@ void recordNameChanges(QAccessibleEvent *event)
         announcements.append({event->object(), event->accessibleInterface()->text(QAccessible::Name)});
     if (event->type() == QAccessible::ObjectShow && event->accessibleInterface()->role() == QAccessible::Notification)
         notified.append(event->accessibleInterface()->text(QAccessible::Name));
+    QAccessibleInterface *source = event->accessibleInterface();
+    if (event->type() == QAccessible::Focus)
+        focusedNames.append(source->text(QAccessible::Name));
+    if (event->type() == QAccessible::ObjectCreated && source->parent() && source->parent()->object() == historyTable)
+        historyChildChanges.append(QStringLiteral("added %1 %2").arg(source->role()).arg(source->text(QAccessible::Name)));
 }
 
 QAccessibleInterface *interfaceOf(QObject *object)
@@ -61,6 +72,8 @@ private slots:
     void tabsAreNamed();
     void answerAndHintAnnounceTheirChanges();
     void historyLinesAreReadableItems();
+    void historyLinesComeAndGoAsTheTablesChildren();
+    void theHistoryIsNamedOnceAndItsCurrentLineFocused();
     void everyJudgedGuessIsNotifiedWithItsLine();
     void aWinIsNotifiedAndAFailureIsNot();
     void aFailedEntryLeavesNothingToTellWithTheNextGuess();
@@ -87,6 +100,9 @@ void AccessibilityTest::init()
     QAccessible::setActive(true);
     announcements.clear();
     notified.clear();
+    historyChildChanges.clear();
+    historyTable = control<QTableWidget>("ListBox1");
+    focusedNames.clear();
     previousHandler = QAccessible::installUpdateHandler(recordNameChanges);
 }
 
@@ -188,6 +204,73 @@ void AccessibilityTest::historyLinesAreReadableItems()
     QCOMPARE(read.size(), 2);
     QCOMPARE(read, (QStringList{shown(expected::historyLine(1, reversed.toStdString(), 1, 2)),
                                 shown(expected::historyLine(2, rotated.toStdString(), 0, 3))}));
+}
+
+// Orca 48 reads a table's row count once and keeps it until the table tells
+// of a child added or removed; Qt's row events alone leave it naming the
+// count of an empty history. Each line is told as it comes, and the emptied
+// table tells of the child it keeps, its column header, once.
+void AccessibilityTest::historyLinesComeAndGoAsTheTablesChildren()
+{
+    const auto added = [](QAccessible::Role role, const QString &name) {
+        return QStringLiteral("added %1 %2").arg(role).arg(name);
+    };
+    const QString header = control<QTableWidget>("ListBox1")->horizontalHeaderItem(0)->text();
+    startGame();
+    QCOMPARE(historyChildChanges, QStringList{added(QAccessible::ColumnHeader, header)});
+    historyChildChanges.clear();
+    const QString secret = QString::number(form->gameState().secret);
+    const QString rotated = secret.mid(1) + secret.front();  // every digit out of its place
+    guess(rotated);
+    guess(QStringLiteral("0"));  // a message, no line
+    guess(rotated);
+    const auto line = [&rotated](int attempt) { return shown(expected::historyLine(attempt, rotated.toStdString(), 0, 3)); };
+    QCOMPARE(historyChildChanges, (QStringList{added(QAccessible::Cell, line(1)), added(QAccessible::Cell, line(2))}));
+    historyChildChanges.clear();
+    form->findChild<QAction *>(QStringLiteral("N2"))->trigger();  // «Новая игра»
+    QCOMPARE(control<QTableWidget>("ListBox1")->rowCount(), 0);
+    QCOMPARE(historyChildChanges, QStringList{added(QAccessible::ColumnHeader, header)});
+}
+
+// Orca 48 reads a control's help text after its name. Qt's own table
+// interface gives the table's name as its help text, so the name was heard
+// twice; and Orca 48 takes a focused table with a selection for its selected
+// line, read without the table's name. The history's help text is its own,
+// it offers no selection to be taken for it, and each line that becomes
+// current is still the focus a screen reader reads.
+void AccessibilityTest::theHistoryIsNamedOnceAndItsCurrentLineFocused()
+{
+    auto *history = control<QTableWidget>("ListBox1");
+    QAccessibleInterface *table = interfaceOf(history);
+    QCOMPARE(table->role(), QAccessible::Table);
+    QCOMPARE(table->text(QAccessible::Name), QStringLiteral("Заданые вопросы:"));
+    QCOMPARE(table->text(QAccessible::Help), history->whatsThis());
+    QVERIFY(table->text(QAccessible::Help).isEmpty());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    QVERIFY(!table->selectionInterface());
+#endif
+    startGame();
+    const QString secret = QString::number(form->gameState().secret);
+    const QString rotated = secret.mid(1) + secret.front();  // every digit out of its place
+    for (int time = 0; time < 3; ++time)
+        guess(rotated);
+    QCOMPARE(table->tableInterface()->rowCount(), 3);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    history->setFocus(Qt::TabFocusReason);
+    QVERIFY(QTest::qWaitFor([history] { return history->hasFocus(); }));
+    focusedNames.clear();
+    history->setCurrentCell(1, 0);
+    history->setCurrentCell(2, 0);
+    const auto line = [&rotated](int attempt) { return shown(expected::historyLine(attempt, rotated.toStdString(), 0, 3)); };
+    QCOMPARE(focusedNames, (QStringList{line(2), line(3)}));
+    QAccessibleInterface *current = table->tableInterface()->cellAt(2, 0);
+    QVERIFY(current->state().focused);
+    QVERIFY(current->state().selected);
+    QCOMPARE(current->parent(), table);
+    QCOMPARE(table->child(table->indexOfChild(current)), current);
+    QCOMPARE(current->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+             table->text(QAccessible::Name));
 }
 
 // The same answer twice, and the same guess twice, are news each time.
