@@ -221,6 +221,9 @@ STEPS = [
 ]
 
 HEARD_WITHIN = 10.0  # seconds for what must be heard, on a busy machine too
+# The window's title, heard once a browser has built its accessibility tree
+# and Orca has read it: on a loaded machine that alone has taken 20 s.
+TITLE_WITHIN = 60.0
 
 
 def normal(text):
@@ -364,7 +367,7 @@ def main():
             window = found.stdout.split()[0]
             subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
             title = front_end.get('heard at start', 'Цифрянка')
-            if not orca.wait(lambda said: count_in(title, said_text(said)), start, HEARD_WITHIN * 2):
+            if not orca.wait(lambda said: count_in(title, said_text(said)), start, TITLE_WITHIN):
                 sys.exit('game by ear: Orca did not speak the window\'s title\n' + orca.log_tail())
             orca.settle()
             if front_end.get('click into the page'):
