@@ -13,6 +13,7 @@ page's tests and anything else that plays it.
 import contextlib
 import functools
 import http.server
+import inspect
 import json
 import math
 import os
@@ -27,6 +28,7 @@ import urllib.parse
 from selenium import webdriver
 from selenium.common.exceptions import TimeoutException, WebDriverException
 from selenium.webdriver.chrome.service import Service as ChromeService
+from selenium.webdriver.webkitgtk.service import Service as WebKitGTKService
 from selenium.webdriver.common.actions import interaction
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.actions.pointer_input import PointerInput
@@ -384,7 +386,12 @@ class WebKit(_Engine):
         options.binary_location = self.BINARY
         options.add_argument("--automation")
         options.page_load_strategy = "none"
-        self.driver = webdriver.WebKitGTK(executable_path=self.DRIVER, options=options)
+        # The driver's path: through a service since Selenium 4.10 (Debian
+        # 13's), as an argument of its own before (Debian 12's 4.8).
+        if "service" in inspect.signature(webdriver.WebKitGTK.__init__).parameters:
+            self.driver = webdriver.WebKitGTK(options=options, service=WebKitGTKService(executable_path=self.DRIVER))
+        else:
+            self.driver = webdriver.WebKitGTK(executable_path=self.DRIVER, options=options)
         self.zoom_steps = 0
         self.window_clicked = False
         self.reset_viewport()
