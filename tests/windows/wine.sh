@@ -24,13 +24,21 @@ wine=$(command -v wine64 || true)
 # How long the server may take to end its services and itself.
 ending_time=60
 
+# This script and those that started it, which may have the prefix set too.
+callers=" $$ "
+caller=$PPID
+while [[ $caller -gt 1 ]]; do
+    callers+="$caller "
+    caller=$(awk '/^PPid:/ { print $2 }' "/proc/$caller/status" 2>/dev/null) || break
+done
+
 # The processes of this prefix, its server's or not: "PID NAME" a line.
 prefix_processes() {
     local environ pid
     for environ in /proc/[0-9]*/environ; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
-        [[ $pid != "$$" && $pid != "$BASHPID" ]] || continue
+        [[ $callers != *" $pid "* && $pid != "$BASHPID" ]] || continue
         grep -qzxF "WINEPREFIX=$WINEPREFIX" "$environ" 2>/dev/null || continue
         echo "$pid $(tr '\0' ' ' <"/proc/$pid/cmdline" 2>/dev/null)"
     done
