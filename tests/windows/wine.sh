@@ -62,8 +62,9 @@ status=0
 "$wine" "$@" || status=$?
 
 if ! timeout "$ending_time" wineserver -w 2>/dev/null; then
+    left=$(prefix_processes)
     echo "wine.sh: the Wine server of $WINEPREFIX did not end within $ending_time s of the program; still running:" >&2
-    prefix_processes | sed 's/^/  /' >&2
+    sed 's/^/  /' <<<"$left" >&2
     kill_session
     status=1
 fi
