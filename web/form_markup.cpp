@@ -265,15 +265,14 @@ void writeBox(std::ostream &out)
 
 // Once the form is closed, a message and a button that opens it again stand
 // in its place. All of it, with the box and what is announced, is one
-// application to a screen reader: the keys go to the controls, as in a
-// desktop window, where a document's reading mode would take letters, Tab
-// and the arrows for itself whenever the focus is on a button or a level.
-// (Orca 43 takes an application for a document of its own, and reads
-// nothing that happens outside the one the focus is in.)
+// group named by the caption. (As an application, which would keep Orca 48
+// out of its reading mode on a button or a level, Orca 43 in Chromium
+// waited for the page to load as for a document of its own, and on a slow
+// machine never read the window at all.)
 void writeMarkup(std::ostream &out)
 {
     const std::string caption = escapedForMarkup(form::kCaption);
-    out << "<div class=\"Desktop\" role=\"main\" aria-label=\"" << caption << "\"><div role=\"application\" aria-label=\""
+    out << "<div class=\"Desktop\" role=\"main\" aria-label=\"" << caption << "\"><div role=\"group\" aria-label=\""
         << caption << "\">\n"
         << "<div class=\"Form\" id=\"Form1\">"
         << "<div class=\"CaptionBar\"><h1 class=\"Caption\" id=\"Form1Caption\">" << escapedForMarkup(form::kCaption)

@@ -367,8 +367,17 @@ def main():
             window = found.stdout.split()[0]
             subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
             title = front_end.get('heard at start', 'Цифрянка')
-            if not orca.wait(lambda said: count_in(title, said_text(said)), start, TITLE_WITHIN):
-                sys.exit('game by ear: Orca did not speak the window\'s title\n' + orca.log_tail())
+            heard_title = lambda said: count_in(title, said_text(said))
+            if not orca.wait(heard_title, start, HEARD_WITHIN):
+                # A browser's window may take the focus before its page has
+                # named it, and Orca reads a window's name as it gets the
+                # focus, not as the name changes: the player switches away
+                # and back, and hears it then.
+                again = orca.mark()
+                subprocess.run(['xdotool', 'windowminimize', '--sync', window], check=True)
+                subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
+                if not orca.wait(heard_title, again, TITLE_WITHIN):
+                    sys.exit('game by ear: Orca did not speak the window\'s title\n' + orca.log_tail())
             orca.settle()
             if front_end.get('click into the page'):
                 click_beside_the_form(window)
