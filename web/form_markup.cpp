@@ -265,14 +265,15 @@ void writeBox(std::ostream &out)
 
 // Once the form is closed, a message and a button that opens it again stand
 // in its place. All of it, with the box and what is announced, is one
-// group named by the caption. (As an application, which would keep Orca 48
-// out of its reading mode on a button or a level, Orca 43 in Chromium
-// waited for the page to load as for a document of its own, and on a slow
-// machine never read the window at all.)
+// application named by the caption: a screen reader that has the player
+// typing in the entry stays in its focus mode on «Принять», a level or the
+// menu, as in a desktop window, where in a mere group Orca 48 falls back to
+// its reading mode there, and its arrows then read the next level instead
+// of choosing it.
 void writeMarkup(std::ostream &out)
 {
     const std::string caption = escapedForMarkup(form::kCaption);
-    out << "<div class=\"Desktop\" role=\"main\" aria-label=\"" << caption << "\"><div role=\"group\" aria-label=\""
+    out << "<div class=\"Desktop\" role=\"main\" aria-label=\"" << caption << "\"><div role=\"application\" aria-label=\""
         << caption << "\">\n"
         << "<div class=\"Form\" id=\"Form1\">"
         << "<div class=\"CaptionBar\"><h1 class=\"Caption\" id=\"Form1Caption\">" << escapedForMarkup(form::kCaption)

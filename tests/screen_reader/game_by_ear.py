@@ -371,11 +371,11 @@ def main():
             if not orca.wait(heard_title, start, HEARD_WITHIN):
                 # A browser's window may take the focus before its page has
                 # named it, and Orca reads a window's name as it gets the
-                # focus, not as the name changes: the player switches away
-                # and back, and hears it then.
+                # focus, not as the name changes (nor again when the same
+                # window is activated anew): the player asks Orca for the
+                # title, Orca+Enter on the keypad, and hears it then.
                 again = orca.mark()
-                subprocess.run(['xdotool', 'windowminimize', '--sync', window], check=True)
-                subprocess.run(['xdotool', 'windowactivate', '--sync', window], check=True)
+                subprocess.run(['xdotool', 'key', '--window', window, 'Insert+KP_Enter'], check=True)
                 if not orca.wait(heard_title, again, TITLE_WITHIN):
                     sys.exit('game by ear: Orca did not speak the window\'s title\n' + orca.log_tail())
             orca.settle()
