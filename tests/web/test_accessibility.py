@@ -70,15 +70,19 @@ class Accessibility(PageTestCase):
         self.assertEqual(self.page.tab("Игра").aria_role, "tab")
 
     def announced(self):
-        """What the live region has gained since the last call, node by node."""
-        return self.browser.driver.execute_script("""
+        """What the live region has gained since the last call, node by node,
+        as it is read: the zero-width space that may end a node is not
+        spoken. The nodes as they are follow in self.nodes."""
+        nodes = self.browser.driver.execute_script("""
             const region = document.getElementById('Announcer');
             if (!window.heard) {
               window.heard = [];
               new MutationObserver(changes => changes.forEach(change =>
-                change.addedNodes.forEach(node => heard.push(node.textContent.replace(/\u200b$/, ''))))).observe(region, {childList: true});
+                change.addedNodes.forEach(node => heard.push(node.textContent)))).observe(region, {childList: true});
             }
             return new Promise(resolve => setTimeout(() => resolve(heard.splice(0)), 0));""")
+        self.nodes = getattr(self, "nodes", []) + nodes
+        return [node.removesuffix("\u200b") for node in nodes]
 
     def test_every_judged_guess_is_announced_afresh_and_nothing_else(self):
         page = self.page
@@ -98,9 +102,12 @@ class Accessibility(PageTestCase):
         won = expected_texts.WON + "\n" + expected_texts.congratulations(2, "\n")
         page.guess(secret)
         self.assertEqual(self.announced(), [won])
-        # The same win again; then the hint is news as it replaces the win's.
+        # The same win again, in a node that Orca does not take for the
+        # last one again, which it would drop; then the hint is news as it
+        # replaces the win's.
         page.guess(secret)
         self.assertEqual(self.announced(), [won])
+        self.assertNotEqual(self.nodes[-1], self.nodes[-2], "the same win twice, to Orca the same message")
         page.guess(guess)
         self.assertEqual(self.announced(), [f"Подсказка:\n{answer}\n{expected_texts.history_line(3, guess, 0, 0)}"])
         # The error box says what happened, the hint after it nothing; a
