@@ -27,6 +27,7 @@ web_test_packages=(
     chromium chromium-driver python3-selenium  # the browser and its driver
     firefox-esr                         # Firefox, driven through its own Marionette
     webkit2gtk-driver libwebkit2gtk-4.1-0  # WebKitGTK: its WebDriver and its MiniBrowser
+    fonts-dejavu-extra                  # DejaVu Sans Condensed, the form's font where Tahoma is missing
     python3-hypothesis                  # random play against a model
     xvfb xdotool                        # a browser window of its own, and keys through the X server
 )                                       # (and npm, for axe-core: see build-web.sh)

@@ -284,6 +284,20 @@ class WideScreen(PageTestCase):
             page.history())
         self.assertEqual(round(shown), 14, shown)
 
+    def test_the_form_is_in_the_font_its_lines_are_measured_in(self):
+        # The form's sizes hold for DejaVu Sans Condensed, the font of its
+        # text on a machine without Tahoma; a family the machine lacks falls
+        # back to the next one, or here to monospace.
+        widths = self.browser.driver.execute_script(
+            """const list = arguments[0], text = 'Ваши попытки 0123456789', style = getComputedStyle(list);
+            const context = document.createElement('canvas').getContext('2d');
+            const width = family => { context.font = style.fontSize + ' ' + family; return context.measureText(text).width; };
+            return [width(style.fontFamily), width('"DejaVu Sans Condensed", monospace'), width('monospace')];""",
+            self.page.by_id("ListBox1"))
+        form, condensed, fallback = widths
+        self.assertNotEqual(condensed, fallback, "DejaVu Sans Condensed (fonts-dejavu-extra) is not installed")
+        self.assertAlmostEqual(form, condensed, delta=0.01, msg=widths)
+
     def test_the_answer_takes_the_width_of_its_widest_line(self):
         page = self.page
         page.start_game()
