@@ -375,7 +375,7 @@ def main():
                 # window is activated anew): the player asks Orca for the
                 # title, Orca+Enter on the keypad, and hears it then.
                 again = orca.mark()
-                subprocess.run(['xdotool', 'key', '--window', window, 'Insert+KP_Enter'], check=True)
+                subprocess.run(['xdotool', 'key', 'Insert+KP_Enter'], check=True)
                 if not orca.wait(heard_title, again, TITLE_WITHIN):
                     sys.exit('game by ear: Orca did not speak the window\'s title\n' + orca.log_tail())
             orca.settle()
