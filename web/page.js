@@ -559,11 +559,15 @@ var Page = {
   },
 };
 
-// The core's module as compile_core.js compiled it while the page was
-// parsed, or compiled now if that has not finished.
+// The core's module, as compile_core.js compiles it off the main thread
+// from the start of the page. Until it is there the browser may paint the
+// form: the markup is already the form as the page starts it (FormCreate
+// changes nothing shown). A module that fails to compile or instantiate
+// rejects the promise, which the browser reports.
 Module['instantiateWasm'] = function (imports, receiveInstance) {
-  var instance = new WebAssembly.Instance(Core.module || new WebAssembly.Module(Core.bytes), imports);
-  receiveInstance(instance);
-  return instance.exports;
+  Core.compiled.then(function (module) {
+    receiveInstance(new WebAssembly.Instance(module, imports));
+  });
+  return {};
 };
 Module['onRuntimeInitialized'] = Page.start;

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """The page's start-up in every engine the page is tested in (Chromium,
 Firefox, WebKitGTK), through WebDriver alone, against the same static copy
-of its markup and style without script (page_startup.static_copy): time from
+of its markup and style without script (page_driver.static_copy): time from
 navigation to the first paint, and to the page's ready mark (the static
 page: the end of its load event), as the page's own performance entries
 give them, and to the end of parsing the markup, the first step of where
@@ -21,9 +21,9 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from page_driver import DEADLINE, Browser, file_url  # noqa: E402
+from page_driver import DEADLINE, Browser, file_url, static_copy  # noqa: E402
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
-from page_startup import machine_load, quartiles, static_copy  # noqa: E402
+from page_startup import machine_load, quartiles  # noqa: E402
 from page_trace import PARTS, marked_copy  # noqa: E402
 from selenium.common.exceptions import WebDriverException  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402

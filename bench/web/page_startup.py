@@ -13,7 +13,6 @@ Usage: page_startup.py PAGE [runs of each page and CPU, default 30]"""
 
 import os
 import pathlib
-import re
 import statistics
 import sys
 import tempfile
@@ -22,23 +21,12 @@ import time
 import trio
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
-from page_driver import Browser, file_url  # noqa: E402
+from page_driver import Browser, file_url, static_copy  # noqa: E402
 from devtools import load, page_session  # noqa: E402
 
 # What each CPU speed must reach: the game ready within this ratio of the
 # static page.
 CPU_TARGETS = ((1, 1.10), (6, 1.15))
-
-
-def static_copy(page: pathlib.Path, folder: pathlib.Path) -> pathlib.Path:
-    """The page without its scripts, the WebAssembly's data block among them
-    (nor the script's hash in its policy)."""
-    text = page.read_text()
-    text = re.sub(r"<script\b[^>]*>.*?</script>\n?", "", text, flags=re.DOTALL)
-    text = re.sub(r"script-src [^;]*; ", "", text)
-    static = folder / "static.html"
-    static.write_text(text)
-    return static
 
 
 def machine_load():

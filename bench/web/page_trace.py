@@ -2,20 +2,20 @@
 # SPDX-License-Identifier: MIT
 """Where the game's start-up time goes: DevTools traces of the page loaded
 after a blank page, split into parsing its script, decoding the inlined
-WebAssembly, compiling it on the main thread, instantiating it, the glue's
-own start-up, the page's start (its listeners and FormCreate, up to the
-ready mark), how often the module was compiled off the main thread in time,
-the parser's own work on the markup, the frames painted before the ready
+WebAssembly, starting to compile it, the glue's script, the wait for the
+module compiled off the main thread, instantiating it, the glue's start-up,
+the page's start (its listeners and FormCreate, up to the ready mark), the
+parser's own work on the markup, the frames painted before the ready
 mark, and the style and layout before the first paint (and the ready mark),
 beside the same for the static page (the same markup without script).
 Medians over the loads, in milliseconds.
 
 The page is measured through a copy that marks its steps: a first script,
 before the one that compiles the core, times the decoding, the compiling
-(its start, when it ends, and the page's script compiling again where the
-module was not ready), the instantiating and the page's start; the page's
-script marks its own first statement. The copy's policy allows exactly these
-three scripts by their hashes, as the page's allows its two.
+(its start on the main thread, and when the compiled module is there), the
+instantiating and the page's start; the page's script marks its own first
+and last statements. The copy's policy allows exactly these three scripts
+by their hashes, as the page's allows its two.
 
 Usage: page_trace.py PAGE [loads, default 20] [CPU slowdown, default 1]"""
 
@@ -29,10 +29,9 @@ import trio
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 sys.path[:0] = [str(ROOT / "tests" / "web"), str(ROOT / "web")]
-from page_driver import Browser, file_url  # noqa: E402
+from page_driver import Browser, file_url, static_copy  # noqa: E402
 from pack_page import digest  # noqa: E402
 from devtools import main_thread_events, navigate, page_session, since_commit, trace_load  # noqa: E402
-from page_startup import static_copy  # noqa: E402
 
 MARKS = """(function () {
   var mark = function (name) { performance.mark('tsifryanka-' + name); };
@@ -54,7 +53,6 @@ MARKS = """(function () {
   };
   timed(Uint8Array, 'fromBase64', 'decode');
   timed(WebAssembly, 'compile', 'compile', function (compiled) { compiled.then(function () { mark('compiled'); }); });
-  timed(WebAssembly, 'Module', 'recompile');
   timed(WebAssembly, 'Instance', 'instantiate');
   var page;
   Object.defineProperty(window, 'Page', { configurable: true,
@@ -73,20 +71,21 @@ CATEGORIES = ["devtools.timeline", "blink.user_timing", "loading", "v8", "disabl
 PARTS = (
     ("parsing the page's script", [("script", "script-start")]),
     ("decoding the inlined WebAssembly", [("decode-start", "decode-end")]),
-    ("compiling it on the main thread: starting, and compiling again if not ready",
-     [("compile-start", "compile-end"), ("recompile-start", "recompile-end")]),
+    ("starting to compile it off the main thread", [("compile-start", "compile-end")]),
+    ("the glue's script, up to the wait for the module", [("script-start", "script-end")]),
+    ("waiting for the module: the rest of the markup, maybe a paint", [("script-end", "compiled")]),
     ("instantiating it", [("instantiate-start", "instantiate-end")]),
-    ("the glue's start-up", [("script-start", "instantiate-start"), ("instantiate-end", "glue-ready")]),
+    ("the glue's start-up: the C++ constructors, the runtime", [("instantiate-end", "glue-ready")]),
     ("the page's start: listeners and FormCreate", [("glue-ready", "ready")]),
 )
-COMPILED_IN_TIME = "share of loads whose module was compiled off the main thread before the page's script ran"
 
 
 def marked_copy(page, folder):
     text = page.read_text()
     compiling = re.search(r"<script>(.*?)</script>", text, flags=re.DOTALL)
     found = re.search(r'<script id="PageScript">(.*?)</script>', text, flags=re.DOTALL)
-    script = "performance.mark('tsifryanka-script-start');" + found.group(1)
+    script = ("performance.mark('tsifryanka-script-start');" + found.group(1)
+              + ";performance.mark('tsifryanka-script-end');")
     text = (text[:compiling.start()] + "<script>" + MARKS + "</script>" + text[compiling.start():found.start()]
             + '<script id="PageScript">' + script + "</script>" + text[found.end():])
     hashes = " ".join(digest(part) for part in (MARKS, compiling.group(1), script))
@@ -109,10 +108,6 @@ def durations(events, url):
         at["script"] = max(e["ts"] for e in ours if e["name"] == "EvaluateScript" and e["ts"] < at["script-start"])
         for name, spans in PARTS:
             parts[name] = sum(at[end] - at[begin] for begin, end in spans if begin in at and end in at) / 1000
-        # Compiling again comes within the glue's span; it is counted above.
-        if "recompile-start" in at:
-            parts["the glue's start-up"] -= (at["recompile-end"] - at["recompile-start"]) / 1000
-        parts[COMPILED_IN_TIME] = int(at.get("compiled", at["script-start"]) < at["script-start"])
     ready = at.get("ready", loaded)
 
     def spent(*names, until=ready):
@@ -153,8 +148,7 @@ def main():
           "medians in milliseconds")
     print("| part | game | static page |\n|---|---|---|")
     for part in measured["game"][0]:
-        average = statistics.mean if part == COMPILED_IN_TIME else statistics.median
-        game = average(load[part] for load in measured["game"])
+        game = statistics.median(load[part] for load in measured["game"])
         static = [load[part] for load in measured["static"] if part in load]
         print(f"| {part} | {game:.2f} | {f'{statistics.median(static):.2f}' if static else '-'} |")
 

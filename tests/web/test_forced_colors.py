@@ -5,51 +5,11 @@ pixels of a screenshot in each state."""
 
 import collections
 import os
-import struct
-import zlib
 
 from selenium.webdriver.common.keys import Keys
 
+from page_driver import decoded_png
 from page_test_case import PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
-
-
-def decoded_png(data):
-    """The pixels of a PNG as WebDriver gives it (8 bits, RGB or RGBA, not
-    interlaced): a list of rows of (r, g, b) tuples."""
-    assert data[:8] == b"\x89PNG\r\n\x1a\n"
-    at, chunks, header = 8, [], None
-    while at < len(data):
-        length, kind = struct.unpack(">I4s", data[at:at + 8])
-        body = data[at + 8:at + 8 + length]
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            chunks.append(body)
-        at += length + 12
-    width, height, depth, colour, _, _, interlace = header
-    assert depth == 8 and colour in (2, 6) and interlace == 0, header
-    size = 3 if colour == 2 else 4
-    raw = zlib.decompress(b"".join(chunks))
-    stride = width * size
-    rows, previous = [], bytearray(stride)
-    for y in range(height):
-        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
-            left = line[x - size] if x >= size else 0
-            up, corner = previous[x], previous[x - size] if x >= size else 0
-            if kind == 1:
-                line[x] = (line[x] + left) & 255
-            elif kind == 2:
-                line[x] = (line[x] + up) & 255
-            elif kind == 3:
-                line[x] = (line[x] + (left + up) // 2) & 255
-            elif kind == 4:
-                guess = left + up - corner
-                nearest = min((abs(guess - left), 0, left), (abs(guess - up), 1, up), (abs(guess - corner), 2, corner))
-                line[x] = (line[x] + nearest[2]) & 255
-        rows.append([tuple(line[x:x + 3]) for x in range(0, stride, size)])
-        previous = line
-    return rows
 
 
 class Screen:

@@ -15,9 +15,10 @@ import tempfile
 import urllib.parse
 
 import trio
+from selenium.common.exceptions import WebDriverException
 
 from devtools import main_thread_events, page_session, since_commit, trace_load
-from page_driver import PHONE, all_misplaced, another_number, file_url, static_server
+from page_driver import PHONE, all_misplaced, another_number, decoded_png, file_url, static_copy, static_server
 from page_test_case import PAGE, PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
 LARGEST_PAGE = 100 * 1024
@@ -138,12 +139,66 @@ def needs_devtools(test):
     return checked
 
 
+# What a player sees and can reach of the form, beside its pixels: the title,
+# every control's state, the texts of the form and its box, and the focus.
+FORM_STATE = """
+const states = Array.from(document.querySelectorAll('input, button, select, [role=tab]'), control =>
+  [control.id, control.checked, control.disabled, control.value, control.selectedIndex, control.tabIndex,
+   control.getAttribute('aria-selected'), control.closest('[hidden]') === null]);
+const shown = Array.from(document.body.children).filter(e => !['SCRIPT', 'TEMPLATE'].includes(e.tagName));
+return {title: document.title, states, texts: shown.map(e => e.textContent), focused: document.activeElement.id};"""
+
+
+def screenshot(driver):
+    """The page as painted once its present state is drawn: WebKitGTK gives
+    the last frame it painted, which may be older."""
+    driver.execute_async_script("requestAnimationFrame(() => requestAnimationFrame(arguments[0]))")
+    return driver.get_screenshot_as_png()
+
+
 class StartUp(PageTestCase):
+    def test_the_markup_alone_shows_the_form_as_it_is_once_ready(self):
+        # The browser may paint the form while the core compiles, before the
+        # page's script has started it: the markup alone, with no script at
+        # all, is already the form as the ready page shows it. WebKitGTK
+        # draws the close box's slanted bars and the form's shadow one of two
+        # ways from one load to the next, either page alike: the two pages
+        # must look alike in one of a few loads of each.
+        driver = self.browser.driver
+        state = driver.execute_script(FORM_STATE)
+        ready, markup = [], []
+        with tempfile.TemporaryDirectory() as folder:
+            address = file_url(static_copy(PAGE, folder))
+            for load in range(6):
+                if load:
+                    self.open(file_url(PAGE))
+                ready.append(screenshot(driver))
+                driver.get(address)
+                # Loaded, and the selected tab focused as the browser first
+                # lays the page out (its autofocus).
+                self.page.wait_for(lambda: driver.execute_script(
+                    "return document.readyState === 'complete' && !document.documentElement.hasAttribute('data-ready')"
+                    " && document.activeElement !== document.body"), "the markup alone to load",
+                    # A script may meet the page before as it unloads (WebKit).
+                    ignoring=(WebDriverException,))
+                if not load:
+                    self.assertEqual(driver.execute_script(FORM_STATE), state)
+                markup.append(screenshot(driver))
+                if set(ready) & set(markup):
+                    return
+        differing = [(x, y) for y, (row, other) in enumerate(zip(decoded_png(markup[0]), decoded_png(ready[0])))
+                     for x, (pixel, twin) in enumerate(zip(row, other)) if pixel != twin]
+        self.fail(f"{len(differing)} pixels differ, the first at {differing[0] if differing else None}")
+
     @needs_devtools
-    def test_the_form_is_first_painted_built(self):
+    def test_the_form_is_first_painted_whole(self):
         # A slow phone's browser would otherwise paint the form half parsed,
-        # before the script has built it, and lay it out again after.
+        # and lay it out again after: nothing is painted before the parser
+        # has passed the whole page, the form and the page's script (the
+        # empty template at its end, which the expect link waits for).
         url = file_url(PAGE)
+        lines = PAGE.read_text().splitlines()
+        page_end = next(number for number, line in enumerate(lines) if 'id="PageEnd"' in line)
 
         async def traced_loads():
             async with page_session(self.browser.driver) as devtools:
@@ -156,10 +211,15 @@ class StartUp(PageTestCase):
                     await devtools.send("Emulation.setCPUThrottlingRate", rate=1)
 
         for events in trio.run(traced_loads):
-            names = [e["name"] for e in since_commit(events, url)]
+            events = since_commit(events, url)
+            names = [e["name"] for e in events]
             self.assertIn("tsifryanka-ready", names)
-            self.assertNotIn("Paint", names[:names.index("tsifryanka-ready")])
             self.assertIn("Paint", names)
+            # The parser's stretches, each from its line to the line it
+            # stopped at (counted from 0), the scripts run within them.
+            passed = next(at for at, e in enumerate(events) if e["name"] == "ParseHTML"
+                          and e.get("args", {}).get("endData", {}).get("endLine", -1) > page_end)
+            self.assertNotIn("Paint", names[:passed])
 
     @needs_devtools
     def test_the_game_starts_without_what_the_page_prefers_of_the_browser(self):
@@ -167,8 +227,9 @@ class StartUp(PageTestCase):
         cases = [
             # what the browser lacks or does late, as a script run before the page's own
             ("its own base64 decoder", "delete Uint8Array.fromBase64;"),
-            ("compiling in time, before the page's script",
-             "WebAssembly.compile = function () { return new Promise(function () {}); };"),
+            ("the core compiled only after the page was parsed and painted",
+             "const compile = WebAssembly.compile;"
+             "WebAssembly.compile = bytes => new Promise(done => setTimeout(done, 500)).then(() => compile(bytes));"),
         ]
         for what, script in cases:
             with self.subTest(what):
