@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Starts compiling the core's WebAssembly, inlined as base64 in the data
 // block before this script: the compiling runs off the main thread while
-// the browser lays out and paints the form, parsed before. The page's script
+// the browser parses and paints the rest of the page. The page's script
 // (page.js) instantiates the module once it is compiled.
 var Core = {
   // The browser's own base64 decoder goes straight to bytes; where there is

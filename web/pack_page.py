@@ -7,20 +7,22 @@ data: address, and a Content-Security-Policy that allows exactly those
 scripts and that style by their hashes.
 
 Start-up pays for every byte the browser hashes, scans or paints before the
-game can take a guess. The markup is already the form as the page's start
-leaves it, so the browser may paint it before any script has run: the
-template's expect link keeps the browser from painting until the parser has
-reached the empty template after the form, so that the form is first drawn
-whole, in one layout, instead of half parsed and then again (Firefox, which
-has no such link, holds its first paint back until the page has loaded, or
-a few milliseconds after its layout began). The WebAssembly and both
-scripts come after that template, where the first paint need not wait for
-them: the WebAssembly in a data block (a script of type text/plain, which is never
-run), so the browser neither hashes it for the policy nor hands it to the
-JavaScript parser; then the script that starts compiling it off the main
-thread while the browser lays out and paints the form; then the page's
-script, which instantiates the module once it is compiled, and never
-compiles it again on the main thread."""
+game can take a guess. The WebAssembly sits in a data block (a script of
+type text/plain, which is never run), so the browser neither hashes it for
+the policy nor hands it to the JavaScript parser. It stands in the head, so
+that it compiles off the main thread while the browser parses the form; the
+page's script instantiates the module once it is compiled, and never
+compiles it again on the main thread. The browser may paint meanwhile: the
+markup is already the form as the page's start leaves it. The template's
+expect link keeps the browser from painting until the parser has reached the
+empty template after the page's script, so the form is first drawn whole,
+in one layout, instead of half parsed and then again. (Firefox, which has no
+such link, holds its first paint back until the page has loaded, or a few
+milliseconds after its layout began.) The template stands after the page's
+script, not just after the form: there WebKit, having painted nothing yet,
+pauses its parser before the script, and starts the script and so the core
+later, without painting any sooner; the script itself is short, now that it
+waits for the module."""
 
 import argparse
 import base64

@@ -194,17 +194,16 @@ class StartUp(PageTestCase):
     def test_the_form_is_first_painted_whole(self):
         # A slow phone's browser would otherwise paint the form half parsed,
         # and lay it out again after: nothing is painted before the parser
-        # has passed the whole form (the empty template after it, which the
-        # expect link waits for). Slowed 12 times, the parser stops within
-        # the form, and without the link the browser paints there.
+        # has passed the whole form and the page's script (the empty
+        # template after them, which the expect link waits for). Slowed 12
+        # times, the parser stops within the form, and without the link the
+        # browser paints there.
         url = file_url(PAGE)
         lines = PAGE.read_text().splitlines()
-        form_end = next(number for number, line in enumerate(lines) if 'id="FormEnd"' in line)
-        # The template ends the page's body but for its scripts.
-        self.assertEqual(self.browser.driver.execute_script(
-            "const end = document.getElementById('FormEnd');"
-            "return [end.parentElement === document.body, Array.from(document.querySelectorAll('#FormEnd ~ *'), e => e.tagName)]"),
-            [True, ["SCRIPT", "SCRIPT", "SCRIPT"]])
+        page_end = next(number for number, line in enumerate(lines) if 'id="PageEnd"' in line)
+        # The template ends the page's body, after the form and the scripts.
+        self.assertTrue(self.browser.driver.execute_script(
+            "return document.body.lastElementChild === document.getElementById('PageEnd')"))
 
         async def traced_loads():
             async with page_session(self.browser.driver) as devtools:
@@ -223,9 +222,9 @@ class StartUp(PageTestCase):
             self.assertIn("Paint", names)
             # The parser's stretches, each from its line to the line it
             # stopped at (counted from 0), the scripts run within them: once
-            # at the template's line, it has parsed all the form before it.
+            # at the template's line, it has parsed all before it.
             passed = next(at for at, e in enumerate(events) if e["name"] == "ParseHTML"
-                          and e.get("args", {}).get("endData", {}).get("endLine", -1) >= form_end)
+                          and e.get("args", {}).get("endData", {}).get("endLine", -1) >= page_end)
             self.assertNotIn("Paint", names[:passed])
 
     @needs_devtools
