@@ -38,6 +38,8 @@ NOT_OF_THE_TREE = {
     "faketime": "a tool the release notes compare with, not one they use",
     "pointerdown": "a browser's own event the page does not listen for, and why",
     "WebAssembly.compileStreaming": "a browser's own call the page does not make, and why",
+    "DecompressionStream": "a browser's own call the page does not make, and why",
+    "MOZ_PROFILER_STARTUP": "Firefox's own setting its profiles of the page were taken with",
     "RadioButton7": "the worked example's seventh level, tried on a throwaway branch",
     "HOME": "the shell's own variable",
     "PATH": "the shell's own variable",

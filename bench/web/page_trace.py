@@ -73,7 +73,8 @@ PARTS = (
     ("decoding the inlined WebAssembly", [("decode-start", "decode-end")]),
     ("starting to compile it off the main thread", [("compile-start", "compile-end")]),
     ("the glue's script, up to the wait for the module", [("script-start", "script-end")]),
-    ("waiting for the module: the rest of the markup, maybe a paint", [("script-end", "compiled")]),
+    # Until the page goes on: the compiled module may have come before.
+    ("waiting for the module: the rest of the markup, maybe a paint", [("script-end", "instantiate-start")]),
     ("instantiating it", [("instantiate-start", "instantiate-end")]),
     ("the glue's start-up: the C++ constructors, the runtime", [("instantiate-end", "glue-ready")]),
     ("the page's start: listeners and FormCreate", [("glue-ready", "ready")]),
