@@ -152,25 +152,29 @@ var Page = {
       tab.tabIndex = selected ? 0 : -1;
       document.getElementById(tab.getAttribute('aria-controls')).hidden = !selected;
     });
-    if (!focusPage) {
+    if (!focusPage)
       tabs[index].focus();
-      Module._PageControl1Change();
-      return;
-    }
     Module._PageControl1Change();
-    Page.focusFirstControlWhenDone(tabs[index]);
+    if (focusPage)
+      Page.focusFirstControlWhenDone(tabs[index]);
   },
 
-  // The sheet's first control takes the focus once the action's handler has
-  // run: a box the handler opened takes it first, and gives it to that
-  // control as it closes. Focused before the box, the control would be what
-  // a screen reader goes on reading while the box is open.
+  // The sheet's first control (an entry with its text selected) takes the
+  // focus once the action's handler has run: a box the handler opened takes
+  // it first, and gives it to that control as it closes. Focused before the
+  // box, the control would be what a screen reader goes on reading while
+  // the box is open.
   focusFirstControlWhenDone: function (tab) {
     var first = Page.firstControl(tab);
-    if (first && Page.boxIsOpen())
+    if (!first)
+      return;
+    if (Page.boxIsOpen()) {
       Page.giveFocusAfterBox(first, Page.wholeText(first));
-    else
-      Page.focusFirstControl(tab);
+      return;
+    }
+    first.focus();
+    if (first.select)
+      first.select();
   },
 
   // The first control of a sheet, as the keyboard reaches it: the entry, or
@@ -185,16 +189,6 @@ var Page = {
     if (!control.select)
       return null;
     return {start: 0, end: control.value.length, direction: 'none'};
-  },
-
-  // Focuses a sheet's first control, an entry with its text selected.
-  focusFirstControl: function (tab) {
-    var first = Page.firstControl(tab);
-    if (!first)
-      return;
-    first.focus();
-    if (first.select)
-      first.select();
   },
 
   // The box opens over the form, in the page's top layer, with the focus
