@@ -53,36 +53,58 @@ build_qt() {
         cmake --build "$1"
 }
 build_plain_qt() { build_qt "$build"; }
+build_sanitized_qt() { build_qt "$sanitized" -DTSIFRYANKA_SANITIZE=ON; }
 build_windows() { BUILD_TESTING=ON bash "$scripts/build-windows.sh"; }
 build_web() { BUILD_TESTING=ON bash "$scripts/build-web.sh"; }
 
-# Two lanes, each with half the cores: the sanitized build, the longest, in
-# one, and the others one after another in the other, so that neither core
-# waits while a build compiles its longest file or links. (Four builds at
-# once, each with every core, took a third more processor time.)
-lane_sanitized() { build_qt "$sanitized" -DTSIFRYANKA_SANITIZE=ON; }
-lane_the_others() {
-    local step
-    for step in "${other_builds[@]}"; do
-        "$step" || return
-    done
-}
-lanes=() other_builds=() other_names=() folders=() tested=()
+# The builds, the longest first, and two lanes that take them in turn, each
+# with half the cores: a lane that ends a build takes the next one that no
+# lane has taken (mkdir claims it, or fails where the other lane has), so
+# that neither lane waits while builds are left. Two lanes keep both cores
+# busy while a build compiles its longest file or links; four builds at
+# once, each with every core, took a third more processor time.
+builds=() build_names=() folders=() tested=()
 if named qt; then
-    lanes+=("building: Qt with sanitizers" lane_sanitized)
-    other_builds+=(build_plain_qt) other_names+=(Qt) folders+=("$build" "$sanitized") tested+=(Qt)
+    builds+=(build_sanitized_qt build_plain_qt) build_names+=("Qt with sanitizers" Qt)
+    folders+=("$build" "$sanitized") tested+=(Qt)
 fi
 if named windows; then
-    other_builds+=(build_windows) other_names+=(Windows) folders+=("$root/build-windows") tested+=(Windows)
+    builds+=(build_windows) build_names+=(Windows) folders+=("$root/build-windows") tested+=(Windows)
 fi
 if named web; then
-    other_builds+=(build_web) other_names+=(page) folders+=("$root/build-web") tested+=(page)
+    builds+=(build_web) build_names+=(page) folders+=("$root/build-web") tested+=(page)
 fi
-lanes+=("building: $(joined "${other_names[@]}")" lane_the_others)
+logs="$root/build-logs"
+taken="$logs/taken"
+rm -rf "$taken"
+mkdir -p "$taken"
+# Takes builds until none is left, as the lane named.
+take_builds() {
+    local lane=$1 i start cpu_start self=$BASHPID
+    for i in "${!builds[@]}"; do
+        [[ ! -e $taken/failed ]] || return 1
+        mkdir "$taken/$i" 2>/dev/null || continue
+        echo "=== building ${build_names[i]}"
+        start=$SECONDS cpu_start=$(children_cpu_seconds "$self")
+        if ! "${builds[i]}"; then
+            touch "$taken/failed"
+            return 1
+        fi
+        printf '    %-30s %s  %s' "${build_names[i]} ($lane)" "$(minutes $((SECONDS - start)))" \
+            "$(minutes $(($(children_cpu_seconds "$self") - cpu_start)))" >"$taken/$i.time"
+    done
+}
+first_lane() { take_builds "lane 1"; }
+second_lane() { take_builds "lane 2"; }
+lanes=("building: lane 1" first_lane)
+((${#builds[@]} < 2)) || lanes+=("building: lane 2" second_lane)
 jobs=$CMAKE_BUILD_PARALLEL_LEVEL
 lane_count=$((${#lanes[@]} / 2))
 CMAKE_BUILD_PARALLEL_LEVEL=$(((jobs + lane_count - 1) / lane_count)) \
-    phases_at_once "$root/build-logs" "${lanes[@]}"
+    phases_at_once "$logs" "${lanes[@]}"
+for i in "${!builds[@]}"; do
+    phase_lines+=("$(<"$taken/$i.time")")
+done
 
 # One run over the build folders: CTest reads a folder's tests from its
 # CTestTestfile.cmake, which may name other folders to read.
