@@ -62,18 +62,25 @@ build_web() { BUILD_TESTING=ON bash "$scripts/build-web.sh"; }
 # lane has taken (mkdir claims it, or fails where the other lane has), so
 # that neither lane waits while builds are left. Two lanes keep both cores
 # busy while a build compiles its longest file or links; four builds at
-# once, each with every core, took a third more processor time.
-builds=() build_names=() folders=() tested=()
-if named qt; then
-    builds+=(build_sanitized_qt build_plain_qt) build_names+=("Qt with sanitizers" Qt)
-    folders+=("$build" "$sanitized") tested+=(Qt)
-fi
-if named windows; then
-    builds+=(build_windows) build_names+=(Windows) folders+=("$root/build-windows") tested+=(Windows)
-fi
-if named web; then
-    builds+=(build_web) build_names+=(page) folders+=("$root/build-web") tested+=(page)
-fi
+# once, each with every core, took a third more processor time. On a fresh
+# machine the page's build begins by installing the three browsers, and
+# comes second.
+build_table=(
+    # front end, name, function, folder
+    qt "Qt with sanitizers" build_sanitized_qt "$sanitized"
+    web page build_web "$root/build-web"
+    qt Qt build_plain_qt "$build"
+    windows Windows build_windows "$root/build-windows"
+)
+builds=() build_names=() folders=()
+for ((i = 0; i < ${#build_table[@]}; i += 4)); do
+    if named "${build_table[i]}"; then
+        build_names+=("${build_table[i + 1]}") builds+=("${build_table[i + 2]}") folders+=("${build_table[i + 3]}")
+    fi
+done
+declare -A shown_name=([qt]=Qt [windows]=Windows [web]=page)
+tested=()
+for front_end in "${front_ends[@]}"; do tested+=("${shown_name[$front_end]}"); done
 logs="$root/build-logs"
 taken="$logs/taken"
 rm -rf "$taken"
