@@ -9,12 +9,14 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$root/build-web"
 
 source "$root/scripts/packages.sh"
-install_missing "${web_packages[@]}"
+packages=("${web_packages[@]}")
 if [[ ${BUILD_TESTING:-OFF} == ON ]]; then
-    install_missing "${web_test_packages[@]}"
+    packages+=("${web_test_packages[@]}")
     # Some Node.js packages bring npm with them; Debian's own does not.
-    command -v npm >/dev/null || install_missing npm
+    command -v npm >/dev/null || packages+=(npm)
 fi
+# In one go: each install reads the package lists afresh.
+install_missing "${packages[@]}"
 # Debian's emcc finds its JavaScript parser through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs
 emcmake cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DBUILD_TESTING="${BUILD_TESTING:-OFF}" >/dev/null
