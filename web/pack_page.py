@@ -10,19 +10,21 @@ Start-up pays for every byte the browser hashes, scans or paints before the
 game can take a guess. The WebAssembly sits in a data block (a script of
 type text/plain, which is never run), so the browser neither hashes it for
 the policy nor hands it to the JavaScript parser. It stands in the head, so
-that it compiles off the main thread while the browser parses the form; the
-page's script instantiates the module once it is compiled, and never
-compiles it again on the main thread. The browser may paint meanwhile: the
-markup is already the form as the page's start leaves it. The template's
-expect link keeps the browser from painting until the parser has reached the
-empty template after the page's script, so the form is first drawn whole,
-in one layout, instead of half parsed and then again. (Firefox, which has no
-such link, holds its first paint back until the page has loaded, or a few
-milliseconds after its layout began.) The template stands after the page's
-script, not just after the form: there WebKit, having painted nothing yet,
-pauses its parser before the script, and starts the script and so the core
-later, without painting any sooner; the script itself is short, now that it
-waits for the module."""
+that it compiles off the main thread while the browser parses the form. The
+page's script stands after the form as a data block too, which the script
+that compiles the core runs once the module is compiled (compile_core.js
+says when), so that no browser parses and runs its 25 KB before its first
+paint; it instantiates the module, and never compiles it again on the main
+thread. The browser may paint meanwhile: the markup is already the form as
+the page's start leaves it. The template's expect link keeps the browser
+from painting until the parser has reached the empty template after the
+page's script, so the form is first drawn whole, in one layout, instead of
+half parsed and then again. (Firefox, which has no such link, holds its
+first paint back until the page has loaded, or a few milliseconds after its
+layout began.) The template stands last, after the page's script too: a
+slow phone's browser, whose parser stops on the way, then paints nothing
+before the page's script has run as the parsing ends, where the module
+compiled meanwhile lets it."""
 
 import argparse
 import base64

@@ -553,11 +553,11 @@ var Page = {
   },
 };
 
-// The core's module, as compile_core.js compiles it off the main thread.
-// Until it is there the browser may paint the form: the markup is already
-// the form as the page starts it (FormCreate changes nothing shown). A
-// module that fails to compile or instantiate rejects the promise, which the
-// browser reports.
+// The core's module, as compile_core.js compiles it off the main thread: this
+// script runs only once it is there. Until then the browser may paint the
+// form: the markup is already the form as the page starts it (FormCreate
+// changes nothing shown). A module that fails to instantiate rejects the
+// promise, which the browser reports.
 Module['instantiateWasm'] = function (imports, receiveInstance) {
   Core.compiled.then(function (module) {
     receiveInstance(new WebAssembly.Instance(module, imports));

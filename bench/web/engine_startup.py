@@ -6,12 +6,16 @@ of its markup and style without script (page_driver.static_copy): time from
 navigation to the first paint, and to the page's ready mark (the static
 page: the end of its load event), as the page's own performance entries
 give them, and to the end of parsing the markup, the first step of where
-the time goes. Each load follows a blank page; the two pages take turns. Prints
+the time goes. Each load follows a blank page; the pages take turns, each
+round starting with the next. Prints
 the medians and the median of each pair's own ratio, with its 25th and 75th
-percentiles, against each engine's target. WebKitGTK has no headless mode:
-run this with an X server (tests/with_x_server.sh).
+percentiles, against each engine's target. Given another build of the page
+(the page before a change), loads it in the same turns too and prints its
+figures beside, so that a change is measured against the page before in
+the same run. WebKitGTK has no headless mode: run this with an X server
+(tests/with_x_server.sh).
 
-Usage: engine_startup.py PAGE [loads of each page in each engine, default 20]"""
+Usage: engine_startup.py PAGE [loads of each page in each engine, default 20] [PAGE BEFORE]"""
 
 import os
 import pathlib
@@ -56,10 +60,14 @@ def measure(engine, pages, runs):
         for url in pages.values():  # one unmeasured load of each
             load(browser.driver, url)
         times = {name: [] for name in pages}
-        for _ in range(runs):
-            for name, url in pages.items():
+        # Each round starts one page later, so that each page follows each
+        # other as often: a load also pays for putting the page before away
+        # (Firefox tears the last document down meanwhile).
+        order = list(pages.items())
+        for run in range(runs):
+            for name, url in order[run % len(order):] + order[:run % len(order)]:
                 measured = load(browser.driver, url)
-                if name == "game" and not measured["hasReadyMark"]:
+                if name != "static" and not measured["hasReadyMark"]:
                     raise SystemExit(f"{url} loaded without becoming ready")
                 times[name].append(measured)
         return times
@@ -94,24 +102,25 @@ def parts(engine, url, runs):
     return {name: statistics.median(values) for name, values in spans.items()}
 
 
-def report(engine, times):
+def report(engine, times, game="game"):
     target = TARGETS[engine]
-    medians = {name: {key: statistics.median(run[key] for run in loads) for key in ("parsed", "paint", "ready")}
-               for name, loads in times.items()}
+    medians = {name: {key: statistics.median(run[key] for run in times[name]) for key in ("parsed", "paint", "ready")}
+               for name in (game, "static")}
     line = f"  {engine:9}"
-    for name in times:
+    for name in medians:
         line += f" {name} {medians[name]['parsed']:5.1f} / {medians[name]['paint']:5.1f} / {medians[name]['ready']:5.1f} ms;"
     for key in ("paint", "ready"):
-        ratios = [game[key] / static[key] for game, static in zip(times["game"], times["static"])]
+        ratios = [ours[key] / static[key] for ours, static in zip(times[game], times["static"])]
         low, paired, high = quartiles(ratios)
         line += f" {key} {paired:.3f} ({low:.3f} to {high:.3f})"
-    paint = quartiles([g["paint"] / s["paint"] for g, s in zip(times["game"], times["static"])])[1]
+    paint = quartiles([g["paint"] / s["paint"] for g, s in zip(times[game], times["static"])])[1]
     print(line + f"; target {target:.2f} for the paint: {'met' if paint <= target else 'NOT met'}")
 
 
 def main():
     page = pathlib.Path(sys.argv[1]).resolve()
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    before = pathlib.Path(sys.argv[3]).resolve() if len(sys.argv) > 3 else None
     load_before = os.getloadavg()[0]
     print(f"machine load (1, 5, 15 minutes) before: {machine_load()}")
     print(f"{runs} loads of each page in each engine, taking turns; medians from navigation to the markup parsed / "
@@ -119,8 +128,14 @@ def main():
           "then the paired median ratio game / static with its 25th to 75th percentile")
     with tempfile.TemporaryDirectory() as folder:
         pages = {"game": file_url(page), "static": file_url(static_copy(page, pathlib.Path(folder)))}
+        if before:
+            pages["before"] = file_url(before)
+            print(f"the page before: {before}, loaded in the same turns")
         for engine in TARGETS:
-            report(engine, measure(engine, pages, runs))
+            times = measure(engine, pages, runs)
+            report(engine, times)
+            if before:
+                report(engine, times, "before")
         print("where the game's start-up goes (bench/web/page_trace.py's marked copy), medians in milliseconds:")
         marked = file_url(marked_copy(page, pathlib.Path(folder)))
         found = {engine: parts(engine, marked, runs) for engine in TARGETS}

@@ -84,11 +84,11 @@ PARTS = (
 def marked_copy(page, folder):
     text = page.read_text()
     compiling = re.search(r"<script>(.*?)</script>", text, flags=re.DOTALL)
-    found = re.search(r'<script id="PageScript">(.*?)</script>', text, flags=re.DOTALL)
+    found = re.search(r'<script type="text/plain" id="PageScript">(.*?)</script>', text, flags=re.DOTALL)
     script = ("performance.mark('tsifryanka-script-start');" + found.group(1)
               + ";performance.mark('tsifryanka-script-end');")
     text = (text[:compiling.start()] + "<script>" + MARKS + "</script>" + text[compiling.start():found.start()]
-            + '<script id="PageScript">' + script + "</script>" + text[found.end():])
+            + '<script type="text/plain" id="PageScript">' + script + "</script>" + text[found.end():])
     hashes = " ".join(digest(part) for part in (MARKS, compiling.group(1), script))
     text = re.sub(r"script-src [^;]*?'wasm-unsafe-eval'", lambda _: f"script-src {hashes} 'wasm-unsafe-eval'",
                   text, count=1)

@@ -78,9 +78,13 @@ class TheFile(PageTestCase):
         parts = PageParts()
         parts.feed(PAGE.read_text())
         directives = {d.split()[0]: d.split()[1:] for d in parts.policy.split(";") if d.strip()}
+        # The parser runs the script that compiles the core; the WebAssembly
+        # and the page's script are data it never runs, the latter run by
+        # the former once the core is compiled.
+        wasm, script = parts.data_blocks["text/plain"]
         self.assertEqual(directives, {
             "default-src": ["'none'"],
-            "script-src": [sha256(parts.scripts[0]), sha256(parts.scripts[1]), "'wasm-unsafe-eval'"],
+            "script-src": [sha256(parts.scripts[0]), sha256(script), "'wasm-unsafe-eval'"],
             "style-src": [sha256(parts.styles[0])],
             "img-src": ["data:"],
             "base-uri": ["'none'"],
@@ -88,10 +92,9 @@ class TheFile(PageTestCase):
             "require-trusted-types-for": ["'script'"],
             "trusted-types": ["'none'"],
         })
-        self.assertEqual((len(parts.scripts), len(parts.styles), parts.refused), (2, 1, []))
-        # The WebAssembly is inlined as data that is never run.
-        (wasm,) = parts.data_blocks["text/plain"]
+        self.assertEqual((len(parts.scripts), len(parts.styles), parts.refused), (1, 1, []))
         self.assertEqual(base64.b64decode(wasm)[:4], b"\0asm")
+        self.assertIn("onRuntimeInitialized", script)
         self.assertEqual(list(parts.data_blocks), ["text/plain"])
 
     def test_no_string_reaches_a_markup_sink_nor_makes_a_trusted_types_policy(self):
@@ -233,6 +236,12 @@ class StartUp(PageTestCase):
         cases = [
             # what the browser lacks or does late, as a script run before the page's own
             ("its own base64 decoder", "delete Uint8Array.fromBase64;"),
+            # The page's script runs once the core is compiled, whenever that is.
+            ("the core compiled while the page is parsed",
+             "WebAssembly.compile = bytes => Promise.resolve(new WebAssembly.Module(bytes));"),
+            ("the core compiled as the parsing ends, before the page has loaded",
+             "WebAssembly.compile = bytes => new Promise(done => document.addEventListener("
+             "'readystatechange', () => done(new WebAssembly.Module(bytes)), {once: true}));"),
             ("the core compiled only after the page was parsed and painted",
              "const compile = WebAssembly.compile;"
              "WebAssembly.compile = bytes => new Promise(done => setTimeout(done, 500)).then(() => compile(bytes));"),
