@@ -195,8 +195,12 @@ class _Engine:
             self.framing = framing_server(page.parent, self.size)
             address = self.framing.__enter__()
             self.driver.get(f"{address}{VIEWPORT_PAGE}?{urllib.parse.quote(page.name)}")
-            WebDriverWait(self.driver, DEADLINE, poll_frequency=0.02).until(lambda driver: driver.execute_script(
-                "return document.getElementById('Viewport')?.contentDocument?.documentElement?.hasAttribute('data-ready')"))
+            # A script may meet the frame's first, blank document as it
+            # unloads (WebKit).
+            WebDriverWait(self.driver, DEADLINE, poll_frequency=0.02, ignored_exceptions=(WebDriverException,)).until(
+                lambda driver: driver.execute_script(
+                    "return document.getElementById('Viewport')?.contentDocument?.documentElement"
+                    "?.hasAttribute('data-ready')"))
             self.driver.switch_to.frame(self.driver.find_element(By.ID, "Viewport"))
         else:
             self.driver.get(url)
