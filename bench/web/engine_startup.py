@@ -25,11 +25,10 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tests" / "web"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from page_driver import DEADLINE, Browser, file_url, static_copy  # noqa: E402
+from page_driver import DEADLINE, UNLOADING, Browser, file_url, static_copy  # noqa: E402
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "web"))
 from page_startup import machine_load, quartiles  # noqa: E402
 from page_trace import PARTS, marked_copy  # noqa: E402
-from selenium.common.exceptions import WebDriverException  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 # The most the game's first paint may take, as a share of the static page's.
@@ -46,9 +45,8 @@ return {parsed: navigation.domInteractive, paint: paint.startTime,
 
 
 def load(driver, url):
-    # A script may meet the page before as it unloads (WebKit).
     wait = lambda deadline, poll: WebDriverWait(driver, deadline, poll_frequency=poll,
-                                                ignored_exceptions=(WebDriverException,))
+                                                ignored_exceptions=UNLOADING)
     driver.get("about:blank")
     wait(DEADLINE, 0.01).until(lambda d: d.execute_script("return location.href") == "about:blank")
     driver.get(url)

@@ -45,6 +45,9 @@ from marionette import MarionetteExecutor
 ENGINE = os.environ.get("TSIFRYANKA_ENGINE", "chromium")
 DEADLINE = 10  # seconds to wait for a state that should come at once
 DOUBLE_CLICK_TIME = 0.5  # seconds, the most a desktop takes for a double click
+# What a script run while the browser swaps documents may meet: WebKit fails
+# it when the document it began in unloads.
+UNLOADING = (WebDriverException,)
 
 # What a form's size window and a phone give the page, in CSS pixels.
 WIDE = (1024, 768)
@@ -68,6 +71,16 @@ def another_number(secret):
 
 def file_url(path):
     return pathlib.Path(path).resolve().as_uri()
+
+
+def wait_until(driver, condition, what, deadline=DEADLINE, ignoring=()):
+    """Polls `condition` until it holds; fails the test, saying `what` it
+    waited for, after `deadline` seconds."""
+    try:
+        return WebDriverWait(driver, deadline, poll_frequency=0.02,
+                             ignored_exceptions=ignoring).until(lambda _: condition())
+    except TimeoutException:
+        raise AssertionError(f"waited {deadline} s for {what}") from None
 
 
 def static_copy(page, folder):
@@ -195,12 +208,10 @@ class _Engine:
             self.framing = framing_server(page.parent, self.size)
             address = self.framing.__enter__()
             self.driver.get(f"{address}{VIEWPORT_PAGE}?{urllib.parse.quote(page.name)}")
-            # A script may meet the frame's first, blank document as it
-            # unloads (WebKit).
-            WebDriverWait(self.driver, DEADLINE, poll_frequency=0.02, ignored_exceptions=(WebDriverException,)).until(
-                lambda driver: driver.execute_script(
-                    "return document.getElementById('Viewport')?.contentDocument?.documentElement"
-                    "?.hasAttribute('data-ready')"))
+            # The frame's first document, a blank one, unloads meanwhile.
+            wait_until(self.driver, lambda: self.driver.execute_script(
+                "return document.getElementById('Viewport')?.contentDocument?.documentElement"
+                "?.hasAttribute('data-ready')"), "the framed page to be ready", ignoring=UNLOADING)
             self.driver.switch_to.frame(self.driver.find_element(By.ID, "Viewport"))
         else:
             self.driver.get(url)
@@ -502,9 +513,7 @@ class Page:
         the old one still (Browser.open marks its window)."""
         self.wait_for(lambda: self.driver.execute_script(
             "return !window.leftBehind && document.documentElement?.hasAttribute('data-ready')"
-            " && document.activeElement !== document.body"), "the page to be ready",
-            # A script may meet the old document as it unloads (WebKit).
-            ignoring=(WebDriverException,))
+            " && document.activeElement !== document.body"), "the page to be ready", ignoring=UNLOADING)
 
     def reload_by(self, action):
         """Runs an action that reloads the page; waits until it is ready."""
@@ -514,11 +523,7 @@ class Page:
         self._controls = None
 
     def wait_for(self, condition, what, deadline=DEADLINE, ignoring=()):
-        try:
-            return WebDriverWait(self.driver, deadline, poll_frequency=0.02,
-                                 ignored_exceptions=ignoring).until(lambda _: condition())
-        except TimeoutException:
-            raise AssertionError(f"waited {deadline} s for {what}") from None
+        return wait_until(self.driver, condition, what, deadline, ignoring)
 
     # Finding controls --------------------------------------------------
 

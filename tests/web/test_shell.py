@@ -15,10 +15,10 @@ import tempfile
 import urllib.parse
 
 import trio
-from selenium.common.exceptions import WebDriverException
 
 from devtools import main_thread_events, page_session, since_commit, trace_load
-from page_driver import PHONE, all_misplaced, another_number, decoded_png, file_url, static_copy, static_server
+from page_driver import (PHONE, UNLOADING, all_misplaced, another_number, decoded_png, file_url, static_copy,
+                         static_server)
 from page_test_case import PAGE, PageTestCase, setUpModule, tearDownModule  # noqa: F401 (one browser for the file)
 
 LARGEST_PAGE = 100 * 1024
@@ -182,8 +182,7 @@ class StartUp(PageTestCase):
                 self.page.wait_for(lambda: driver.execute_script(
                     "return document.readyState === 'complete' && !document.documentElement.hasAttribute('data-ready')"
                     " && document.activeElement !== document.body"), "the markup alone to load",
-                    # A script may meet the page before as it unloads (WebKit).
-                    ignoring=(WebDriverException,))
+                    ignoring=UNLOADING)
                 if not load:
                     self.assertEqual(driver.execute_script(FORM_STATE), state)
                 markup.append(screenshot(driver))
