@@ -97,8 +97,9 @@ take_builds() {
             touch "$taken/failed"
             return 1
         fi
-        printf '    %-30s %s  %s' "${build_names[i]} ($lane)" "$(minutes $((SECONDS - start)))" \
-            "$(minutes $(($(children_cpu_seconds "$self") - cpu_start)))" >"$taken/$i.time"
+        # A line under its lane's in the table.
+        phase_line "  ${build_names[i]} ($lane)" $((SECONDS - start)) \
+            $(($(children_cpu_seconds "$self") - cpu_start)) >"$taken/$i.time"
     done
 }
 first_lane() { take_builds "lane 1"; }

@@ -21,13 +21,16 @@ children_cpu_seconds() {
 
 minutes() { printf '%2d:%02d' $(($1 / 60)) $(($1 % 60)); }
 
+# A phase's line of the table: its name, and its wall and processor seconds.
+phase_line() { printf '  %-32s %s  %s' "$1" "$(minutes "$2")" "$(minutes "$3")"; }
+
 phase() {
     local start=$SECONDS cpu_start
     cpu_start=$(children_cpu_seconds)
     running_phases=("$1")
     "${@:2}"
     local cpu=$(($(children_cpu_seconds) - cpu_start))
-    phase_lines+=("$(printf '  %-32s %s  %s' "$1" "$(minutes $((SECONDS - start)))" "$(minutes "$cpu")")")
+    phase_lines+=("$(phase_line "$1" $((SECONDS - start)) "$cpu")")
     running_phases=()
 }
 
@@ -37,8 +40,7 @@ timed_in_background() {
     local logs=$1 name=$2 function=$3 start=$SECONDS self=$BASHPID cpu_start status=0
     cpu_start=$(children_cpu_seconds "$self")
     "$function" >"$logs/$function.log" 2>&1 || status=$?
-    printf '  %-32s %s  %s' "$name" "$(minutes $((SECONDS - start)))" \
-        "$(minutes $(($(children_cpu_seconds "$self") - cpu_start)))" >"$logs/$function.time"
+    phase_line "$name" $((SECONDS - start)) $(($(children_cpu_seconds "$self") - cpu_start)) >"$logs/$function.time"
     return "$status"
 }
 
